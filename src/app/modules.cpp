@@ -1,0 +1,12 @@
+#include "app/modules.h"
+
+#include "core/core_module.h"
+
+namespace Vekora::Brisko {
+
+void RegisterModules(Engine::Application& app) {
+    // One line for each module.
+    RegisterCore(app);
+}
+
+}  // namespace Vekora::Brisko

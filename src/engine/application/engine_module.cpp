@@ -1,0 +1,14 @@
+#include "engine/application/engine_module.h"
+
+#include "engine/application/application.h"
+#include "engine/assets/template.h"
+#include "engine/world/behaviour.h"
+
+namespace Engine {
+
+void Register(Application& app) {
+    Module& module = app.AddModule("Engine");
+    module.Add<Object, SceneObject, Component, Transform, Behaviour, DataAsset, TextAsset, Template>();
+}
+
+}  // namespace Engine

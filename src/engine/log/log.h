@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/object/ref.h"
+
+/// The application's log. Any thread may write to it; a context object may be named on the main thread only.
+namespace Engine::Log {
+
+enum class Level { Information, Warning, Error, Exception };
+
+struct Entry {
+    Level level;
+    std::string text;
+    Ref<const Object> context;
+};
+
+void Information(std::string text, const Ref<const Object>& context = {});
+void Warning(std::string text, const Ref<const Object>& context = {});
+void Error(std::string text, const Ref<const Object>& context = {});
+/// Logs the description of the exception that is being handled. Call it inside a `catch`.
+void CurrentException(const Ref<const Object>& context = {});
+
+/// Runs `work` and logs an exception that leaves it. Returns whether it ran to its end.
+template <class Work>
+bool Guarded(const Lifetime& context, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        CurrentException(context.GetObject());
+        return false;
+    }
+}
+
+/// One line: the level, the text and the context's name and type.
+std::string ToText(const Entry& entry);
+
+/// Sends every entry to `sink`, one at a time, instead of the standard error stream. An empty sink undoes that.
+void SetSink(std::function<void(const Entry&)> sink);
+
+}  // namespace Engine::Log

@@ -1,0 +1,31 @@
+#include "engine/reactive/subscription.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+bool Subscription::IsActive() const {
+    const auto held = link.lock();
+    return held && held->IsLive();
+}
+
+void Subscription::End() {
+    if (const auto held = link.lock()) held->End();
+    link.reset();
+}
+
+void SubscriptionSet::Add(Subscription subscription) {
+    if (subscriptions.size() == subscriptions.capacity()) {
+        std::erase_if(subscriptions, [](const Subscription& held) { return !held.IsActive(); });
+    }
+    subscriptions.push_back(std::move(subscription));
+}
+
+void SubscriptionSet::Clear() {
+    for (Subscription& subscription : subscriptions) subscription.End();
+    subscriptions.clear();
+}
+
+std::size_t SubscriptionSet::Count() const { return std::ranges::count_if(subscriptions, &Subscription::IsActive); }
+
+}  // namespace Engine

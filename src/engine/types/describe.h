@@ -1,0 +1,253 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/types/codec.h"
+#include "engine/types/type.h"
+
+namespace Engine {
+
+class Behaviour;
+class Component;
+class DataAsset;
+
+namespace Detail {
+
+template <class V>
+void ReadMember(V& value, const Json& json, Reader& reader) {
+    if (!reader.ReplacesValues()) return Codec<V>::Read(value, json, reader);
+    V fresh{};
+    Codec<V>::Read(fresh, json, reader);
+    value = std::move(fresh);
+}
+
+template <class T, class V>
+class FieldOf final : public Member {
+public:
+    explicit FieldOf(V T::* field) : field(field) {}
+
+    void Read(void* instance, const Json& json, Reader& reader) const override {
+        ReadMember(static_cast<T*>(instance)->*field, json, reader);
+    }
+    Json Write(const void* instance, Writer& writer) const override {
+        return Codec<V>::Write(static_cast<const T*>(instance)->*field, writer);
+    }
+    void Copy(void* instance, const void* original, const Remap& remap) const override {
+        Codec<V>::Copy(static_cast<T*>(instance)->*field, static_cast<const T*>(original)->*field, remap);
+    }
+
+private:
+    V T::* field;
+};
+
+/// `Setter` is `std::nullptr_t` for a read-only property.
+template <class T, class Getter, class Setter>
+class PropertyOf final : public Member {
+public:
+    PropertyOf(Getter get, Setter set) : get(get), set(set) { isProperty = true; }
+
+    void Read([[maybe_unused]] void* instance, [[maybe_unused]] const Json& json,
+              [[maybe_unused]] Reader& reader) const override {
+        if constexpr (!std::is_null_pointer_v<Setter>) {
+            V value = Get(instance);
+            ReadMember(value, json, reader);
+            std::invoke(set, *static_cast<T*>(instance), std::move(value));
+        }
+    }
+    Json Write(const void* instance, Writer& writer) const override { return Codec<V>::Write(Get(instance), writer); }
+    void Copy([[maybe_unused]] void* instance, [[maybe_unused]] const void* original,
+              [[maybe_unused]] const Remap& remap) const override {
+        if constexpr (!std::is_null_pointer_v<Setter>) {
+            V value{};
+            Codec<V>::Copy(value, Get(original), remap);
+            std::invoke(set, *static_cast<T*>(instance), std::move(value));
+        }
+    }
+
+private:
+    using V = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+
+    decltype(auto) Get(const void* instance) const { return std::invoke(get, *static_cast<const T*>(instance)); }
+
+    Getter get;
+    Setter set;
+};
+
+/// The class that a `Describe` belongs to.
+template <class Described>
+Described* DescribedBy(void (*describe)(TypeOf<Described>&));
+
+}  // namespace Detail
+
+/// What a `Describe` fills in. A class has one as a public static operation, an enum as a free function beside it:
+///
+///     void Bobber::Describe(Engine::TypeOf<Bobber>& type) {
+///         type.Base<Mover>().Field("height", &Bobber::height).Operation("Stop", &Bobber::Stop);
+///     }
+///
+/// The full name follows from the C++ name. A class that adds nothing to its base needs no description, and neither
+/// does an interface.
+template <class T>
+class TypeOf {
+public:
+    /// Names the base class whose members are inherited. `Behaviour`, `Component` and `DataAsset` go without saying.
+    template <class B>
+    TypeOf& Base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
+        type.base = &TypeFor<B>();
+        type.toBase = [](void* instance) -> void* { return static_cast<B*>(static_cast<T*>(instance)); };
+        return *this;
+    }
+
+    /// Replaces the full name, where data knows the type under another one than C++ does.
+    TypeOf& Name(std::string fullName) {
+        type.SetFullName(std::move(fullName));
+        return *this;
+    }
+
+    /// For a class that is only a base although it has no pure virtual operation.
+    TypeOf& Abstract() {
+        type.isAbstract = true;
+        return *this;
+    }
+
+    template <class V, class Owner>
+    TypeOf& Field(const char* name, V Owner::* field, Mark marks = Mark::Stored) {
+        return Add(std::make_unique<Detail::FieldOf<T, V>>(field), name, marks);
+    }
+
+    /// A value behind a getter and a setter. Files set it before the object's first hook has run.
+    template <class Getter, class Setter>
+    TypeOf& Property(const char* name, Getter get, Setter set, Mark marks = Mark::Stored) {
+        return Add(std::make_unique<Detail::PropertyOf<T, Getter, Setter>>(get, set), name, marks);
+    }
+    /// A public read-only value.
+    template <class Getter>
+    TypeOf& Property(const char* name, Getter get) {
+        return Property(name, get, nullptr, Mark::Public);
+    }
+
+    /// Lets data call a public operation without arguments, or with one.
+    template <class Result, class Owner>
+    TypeOf& Operation(const char* name, Result (Owner::*call)()) {
+        type.operations.push_back({name, [call](const Json& argument, Reader&) -> std::function<void(Object&)> {
+                                       if (!argument.IsNull()) throw JsonError("the operation takes no argument");
+                                       return [call](Object& object) { (static_cast<T&>(object).*call)(); };
+                                   }});
+        return *this;
+    }
+    template <class Result, class Owner, class Argument>
+    TypeOf& Operation(const char* name, Result (Owner::*call)(Argument)) {
+        type.operations.push_back({name, [call](const Json& argument, Reader& reader) -> std::function<void(Object&)> {
+                                       std::remove_cvref_t<Argument> value{};
+                                       Codec<decltype(value)>::Read(value, argument, reader);
+                                       return [call, value](Object& object) { (static_cast<T&>(object).*call)(value); };
+                                   }});
+        return *this;
+    }
+
+    /// A component that is added to the same scene object when it is missing.
+    template <class Companion>
+    TypeOf& Requires() {
+        type.companions.push_back(&TypeFor<Companion>);
+        return *this;
+    }
+    TypeOf& OnePerObject() {
+        type.isOnePerObject = true;
+        return *this;
+    }
+
+    /// One named value of an enum.
+    template <std::same_as<T> Enum>
+    TypeOf& Value(const char* name, Enum value) {
+        type.values.push_back({name, static_cast<std::int64_t>(value), {}});
+        return *this;
+    }
+
+    /// Attaches an attribute to the member or the enum value that was listed last.
+    TypeOf& With(std::any attribute) {
+        (type.isEnum ? type.values.back().attributes : type.members.back()->attributes).push_back(std::move(attribute));
+        return *this;
+    }
+
+private:
+    friend const Type& TypeFor<T>();
+
+    static Type Build() {
+        TypeOf builder;
+        builder.NoteWhatTheLanguageKnows();
+        if constexpr (std::is_enum_v<T>) {
+            Describe(builder);
+        } else if constexpr (requires { T::Describe(builder); }) {
+            builder.InheritFromEngineRoot();
+            T::Describe(builder);
+        } else if constexpr (requires { Detail::DescribedBy(&T::Describe); }) {
+            builder.template Base<std::remove_pointer_t<decltype(Detail::DescribedBy(&T::Describe))>>();
+        }
+        return std::move(builder.type);
+    }
+
+    void NoteWhatTheLanguageKnows() {
+        type.SetFullName(DottedName(typeid(T)));
+        type.isEnum = std::is_enum_v<T>;
+        type.isAbstract = std::is_abstract_v<T>;
+        type.throwPointer = [] { throw static_cast<T*>(nullptr); };
+        type.catchesPointer = [](void (*thrower)()) {
+            try {
+                thrower();
+            } catch (T*) {
+                return true;
+            } catch (...) {
+                return false;
+            }
+            return false;
+        };
+        if constexpr (std::is_class_v<T> && std::is_default_constructible_v<T>) {
+            if constexpr (std::is_base_of_v<Object, T>) {
+                type.createObject = []() -> Object* { return new T(); };
+            } else {
+                type.createRecord = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+            }
+        }
+    }
+
+    template <class Root>
+    static constexpr bool derivesFrom = std::is_base_of_v<Root, T> && !std::is_same_v<Root, T>;
+
+    void InheritFromEngineRoot() {
+        if constexpr (derivesFrom<Behaviour>) {
+            Base<Behaviour>();
+        } else if constexpr (derivesFrom<Component>) {
+            Base<Component>();
+        } else if constexpr (derivesFrom<DataAsset>) {
+            Base<DataAsset>();
+        } else if constexpr (derivesFrom<Object>) {
+            Base<Object>();
+        }
+    }
+
+    TypeOf& Add(std::unique_ptr<Member> member, const char* name, Mark marks) {
+        member->name = name;
+        member->marks = marks;
+        type.members.push_back(std::move(member));
+        return *this;
+    }
+
+    Type type;
+};
+
+template <class T>
+const Type& TypeFor() {
+    static const Type type = TypeOf<T>::Build();
+    return type;
+}
+
+/// The declared name of an enum value, or its number when it has none.
+template <class Enum>
+std::string EnumName(Enum value) {
+    const auto number = static_cast<std::int64_t>(value);
+    const EnumValue* named = TypeFor<Enum>().FindValue(number);
+    return named ? named->name : std::to_string(number);
+}
+
+}  // namespace Engine
