@@ -2,6 +2,7 @@
 
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
+#include "engine/render/render_service.h"
 #include "engine/world/behaviour.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void Register(Application& app) {
     Module& module = app.AddModule("Engine");
     module.Add<Object, SceneObject, Component, Transform, Behaviour, DataAsset, TextAsset, Template>();
+    RegisterRender(app, module);
 }
 
 }  // namespace Engine
