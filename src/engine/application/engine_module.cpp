@@ -1,5 +1,6 @@
 #include "engine/application/engine_module.h"
 
+#include "engine/animation/animation.h"
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
 #include "engine/render/render_service.h"
@@ -11,6 +12,7 @@ void Register(Application& app) {
     Module& module = app.AddModule("Engine");
     module.Add<Object, SceneObject, Component, Transform, Behaviour, DataAsset, TextAsset, Template>();
     RegisterRender(app, module);
+    RegisterAnimation(app, module);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <type_traits>
 
 #include "engine/types/codec.h"
@@ -21,6 +22,35 @@ void ReadMember(V& value, const Json& json, Reader& reader) {
     value = std::move(fresh);
 }
 
+template <class V, class... Kinds>
+inline constexpr bool isOneOf = (std::is_same_v<V, Kinds> || ...);
+
+template <class V>
+constexpr int CountNumbers() {
+    if constexpr (isOneOf<V, float, Vector2, Vector3, Vector4, Color>) return sizeof(V) / sizeof(Vector2::x);
+    return std::is_same_v<V, Quaternion> ? 3 : 0;
+}
+
+template <class V>
+void ToNumbers(const V& value, float* numbers) {
+    if constexpr (std::is_same_v<V, Quaternion>) {
+        ToNumbers(ToEuler(value), numbers);
+    } else {
+        std::memcpy(numbers, &value, sizeof value);
+    }
+}
+
+template <class V>
+V FromNumbers(const float* numbers) {
+    if constexpr (std::is_same_v<V, Quaternion>) {
+        return FromEuler(FromNumbers<Vector3>(numbers));
+    } else {
+        V value;
+        std::memcpy(static_cast<void*>(&value), numbers, sizeof value);
+        return value;
+    }
+}
+
 template <class T, class V>
 class FieldOf final : public Member {
 public:
@@ -34,6 +64,14 @@ public:
     }
     void Copy(void* instance, const void* original, const Remap& remap) const override {
         Codec<V>::Copy(static_cast<T*>(instance)->*field, static_cast<const T*>(original)->*field, remap);
+    }
+
+    int NumberCount() const override { return CountNumbers<V>(); }
+    void GetNumbers([[maybe_unused]] const void* instance, [[maybe_unused]] float* numbers) const override {
+        if constexpr (CountNumbers<V>() > 0) ToNumbers(static_cast<const T*>(instance)->*field, numbers);
+    }
+    void SetNumbers([[maybe_unused]] void* instance, [[maybe_unused]] const float* numbers) const override {
+        if constexpr (CountNumbers<V>() > 0) static_cast<T*>(instance)->*field = FromNumbers<V>(numbers);
     }
 
 private:
@@ -64,8 +102,17 @@ public:
         }
     }
 
+    int NumberCount() const override { return numberCount; }
+    void GetNumbers([[maybe_unused]] const void* instance, [[maybe_unused]] float* numbers) const override {
+        if constexpr (numberCount > 0) ToNumbers(Get(instance), numbers);
+    }
+    void SetNumbers([[maybe_unused]] void* instance, [[maybe_unused]] const float* numbers) const override {
+        if constexpr (numberCount > 0) std::invoke(set, *static_cast<T*>(instance), FromNumbers<V>(numbers));
+    }
+
 private:
     using V = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+    static constexpr int numberCount = std::is_null_pointer_v<Setter> ? 0 : CountNumbers<V>();
 
     decltype(auto) Get(const void* instance) const { return std::invoke(get, *static_cast<const T*>(instance)); }
 

@@ -49,6 +49,12 @@ public:
     virtual Json Write(const void* instance, Writer& writer) const = 0;
     virtual void Copy(void* instance, const void* original, const Remap& remap) const = 0;
 
+    /// For animation: how many numbers a float, a vector, a colour or a rotation (as Euler angles) consists of. It is 0
+    /// for any other value and for one that cannot be set; the two operations below then do nothing.
+    virtual int NumberCount() const = 0;
+    virtual void GetNumbers(const void* instance, float* numbers) const = 0;
+    virtual void SetNumbers(void* instance, const float* numbers) const = 0;
+
     std::string name;
     Mark marks = Mark::None;
     bool isProperty = false;
