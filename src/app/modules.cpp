@@ -1,7 +1,10 @@
 #include "app/modules.h"
 
+#include "analytics/analytics_module.h"
 #include "config/config_module.h"
 #include "core/core_module.h"
+#include "levels/levels_module.h"
+#include "ui/ui_module.h"
 
 namespace Vekora::Brisko {
 
@@ -9,6 +12,9 @@ void RegisterModules(Engine::Application& app) {
     // One line for each module.
     RegisterCore(app);
     RegisterConfig(app);
+    RegisterAnalytics(app);
+    RegisterUi(app);
+    RegisterLevels(app);
 }
 
 }  // namespace Vekora::Brisko

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+
+/// The system that the program runs on: "Android", "Linux".
+std::string_view PlatformName();
+
+}  // namespace Engine
