@@ -4,6 +4,7 @@
 #include "config/config_module.h"
 #include "core/core_module.h"
 #include "levels/levels_module.h"
+#include "scene/scene_module.h"
 #include "ui/ui_module.h"
 
 namespace Vekora::Brisko {
@@ -15,6 +16,7 @@ void RegisterModules(Engine::Application& app) {
     RegisterAnalytics(app);
     RegisterUi(app);
     RegisterLevels(app);
+    RegisterScene(app);
 }
 
 }  // namespace Vekora::Brisko

@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_service.h"
 #include "engine/world/behaviour.h"
 
@@ -13,6 +14,7 @@ void Register(Application& app) {
     module.Add<Object, SceneObject, Component, Transform, Behaviour, DataAsset, TextAsset, Template>();
     RegisterRender(app, module);
     RegisterAnimation(app, module);
+    RegisterPhysics(app, module);
 }
 
 }  // namespace Engine
