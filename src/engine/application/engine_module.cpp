@@ -3,8 +3,10 @@
 #include "engine/animation/animation.h"
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
+#include "engine/image/image_service.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_service.h"
+#include "engine/ui/interface_service.h"
 #include "engine/world/behaviour.h"
 
 namespace Engine {
@@ -15,6 +17,8 @@ void Register(Application& app) {
     RegisterRender(app, module);
     RegisterAnimation(app, module);
     RegisterPhysics(app, module);
+    RegisterImages(app, module);
+    RegisterInterface(app, module);
 }
 
 }  // namespace Engine

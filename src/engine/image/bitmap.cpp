@@ -1,0 +1,119 @@
+#include "engine/image/bitmap.h"
+
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+constexpr std::string_view PngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view JpegStart = "\xff\xd8\xff";
+
+[[noreturn]] void Fail(std::string_view reason) {
+    throw std::runtime_error(fmt::format("The picture cannot be read: {}", reason));
+}
+
+Surface Own(SDL_Surface* surface) {
+    if (!surface) Fail(SDL_GetError());
+    return {surface, &SDL_FreeSurface};
+}
+
+Stream Open(std::string_view bytes) {
+    if (bytes.size() > std::numeric_limits<int>::max()) Fail("the file is too large");
+    Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+    if (!stream) Fail(SDL_GetError());
+    return stream;
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    if (at + length > bytes.size()) Fail("the file ends too soon");
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(at, length)) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+struct DeclaredSize {
+    std::uint32_t width, height;
+};
+
+/// That of the first frame header. Stray bytes are refused, since a decoder might find another header among them.
+DeclaredSize JpegSize(std::string_view bytes) {
+    for (std::size_t at = 2;;) {
+        const std::uint32_t marker = BigEndian(bytes, at, 2);
+        if (marker == 0xffff) {
+            ++at;
+        } else if (marker < 0xffc0 || (marker >= 0xffd0 && marker <= 0xffda)) {
+            Fail("the file declares no size");
+        } else if (marker <= 0xffcf && marker != 0xffc4 && marker != 0xffc8 && marker != 0xffcc) {
+            return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        } else {
+            at += 2 + BigEndian(bytes, at + 2, 2);
+        }
+    }
+}
+
+/// A surface of another size is cropped or padded at its right and its bottom.
+Bitmap ToBitmap(SDL_Surface& surface, int width, int height) {
+    const Surface rgba = Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    Bitmap bitmap(width, height);
+    const auto* row = static_cast<const char*>(rgba->pixels);
+    for (int y = 0; y < std::min(height, rgba->h); ++y, row += rgba->pitch) {
+        std::memcpy(&bitmap.At(0, height - 1 - y), row, std::min(width, rgba->w) * sizeof(Pixel));
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height) {
+    if (std::min(width, height) < 0 || std::max(width, height) > LargestSide) {
+        throw std::invalid_argument(fmt::format("A picture cannot be {} x {} pixels", width, height));
+    }
+    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes, int largestSide) {
+    const bool isPng = bytes.starts_with(PngStart);
+    if (!isPng && !bytes.starts_with(JpegStart)) Fail("it is neither PNG nor JPEG");
+    const auto [width, height] =
+        isPng ? DeclaredSize{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)} : JpegSize(bytes);
+    const std::int64_t limit = std::min(largestSide, LargestSide);
+    if (std::max(width, height) > limit) {
+        Fail(fmt::format("it is {} x {} pixels, and {} is the most for a side", width, height, limit));
+    }
+    const Surface decoded = Own((isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(Open(bytes).get()));
+    return ToBitmap(*decoded, decoded->w, decoded->h);
+}
+
+Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
+    return ToBitmap(*Own(IMG_LoadSizedSVG_RW(Open(svg).get(), width, height)), width, height);
+}
+
+std::string Bitmap::EncodePng() const {
+    if (pixels.empty()) throw std::runtime_error("An empty picture cannot be encoded");
+    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    auto* row = static_cast<char*>(surface->pixels);
+    for (int y = height - 1; y >= 0; --y, row += surface->pitch) std::memcpy(row, &At(0, y), width * sizeof(Pixel));
+
+    std::string png;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &png;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) {
+        throw std::runtime_error(fmt::format("The picture cannot be encoded: {}", SDL_GetError()));
+    }
+    return png;
+}
+
+}  // namespace Engine
