@@ -49,6 +49,7 @@ public:
         Matrix4 localToWorld;
         Bounds bounds;  ///< In world space.
         std::size_t firstBone, boneCount;
+        Color tint{};
     };
 
     struct EffectEntry {

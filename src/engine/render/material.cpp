@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include "engine/image/texture.h"
+
 namespace Engine {
 namespace {
 
@@ -19,6 +21,7 @@ void Material::Describe(TypeOf<Material>& type) {
     type.Field("shading", &Material::shading)
         .Field("floats", &Material::floats)
         .Field("colors", &Material::colors)
+        .Field("textures", &Material::textures)
         .Field("textureScales", &Material::textureScales)
         .Field("renderQueue", &Material::renderQueue);
 }
@@ -26,7 +29,6 @@ void Material::Describe(TypeOf<Material>& type) {
 Ref<Material> Material::Copy() const {
     const Ref<Material> copy = CreateAsset<Material>(Name());
     GetType().CopyStored(copy.Get(), this, Remap());
-    copy->textures = textures;
     return copy;
 }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/mesh_parts.h"
+
 namespace Engine {
 namespace {
 
@@ -26,7 +28,10 @@ std::vector<T> OnePerVertex(std::vector<T> values, std::size_t vertexCount) {
 
 }  // namespace
 
-void Mesh::Describe(TypeOf<Mesh>&) {}
+void Mesh::Describe(TypeOf<Mesh>& type) {
+    // Only what the parts add up to is kept.
+    type.Property("parts", [](const Mesh&) { return std::vector<MeshPart>(); }, &BuildMesh);
+}
 
 void Mesh::SetVertices(std::vector<Vector3> value) {
     if (value.size() != vertices.size()) {

@@ -1,9 +1,5 @@
 #include "engine/render/mesh_renderer.h"
 
-#include <array>
-
-#include <fmt/format.h>
-
 namespace Engine {
 
 void MeshFilter::Describe(TypeOf<MeshFilter>& type) { type.Field("mesh", &MeshFilter::mesh); }
@@ -20,28 +16,21 @@ void MeshRenderer::Submit(const View& view, DrawList& list) {
 }
 
 void SkinnedMeshRenderer::Describe(TypeOf<SkinnedMeshRenderer>& type) {
-    type.Base<Renderer>()
-        .Field("mesh", &SkinnedMeshRenderer::mesh)
-        .Property("bones", &SkinnedMeshRenderer::Bones, &SkinnedMeshRenderer::SetBones);
-}
-
-void SkinnedMeshRenderer::SetBones(std::vector<Ref<Transform>> value) {
-    if (value.size() > MaxBones) throw JsonError(fmt::format("a mesh follows at most {} bones", MaxBones));
-    bones = std::move(value);
+    type.Base<Renderer>().Field("mesh", &SkinnedMeshRenderer::mesh).Field("bones", &SkinnedMeshRenderer::bones);
 }
 
 void SkinnedMeshRenderer::Submit(const View& view, DrawList& list) {
     if (!mesh) return;
     const Matrix4& localToWorld = GetTransform().LocalToWorld();
     Bounds bounds = mesh->GetBounds().Transformed(localToWorld);
-    std::array<Matrix4, MaxBones> pose;
+    pose.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
         pose[i] = bones[i] ? bones[i]->LocalToWorld() : localToWorld;
         const Bounds aroundBone = mesh->GetBounds().Transformed(pose[i]);
         bounds.Include(aroundBone.min);
         bounds.Include(aroundBone.max);
     }
-    if (view.Sees(bounds)) list.AddMesh(*mesh, SharedMaterials(), localToWorld, bounds, {pose.data(), bones.size()});
+    if (view.Sees(bounds)) list.AddMesh(*mesh, SharedMaterials(), localToWorld, bounds, pose);
 }
 
 }  // namespace Engine

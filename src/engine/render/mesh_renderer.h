@@ -30,25 +30,23 @@ private:
     Ref<MeshFilter> filter;
 };
 
-/// Shows a jointed mesh, each vertex of which follows one of the `bones` rigidly.
+/// Shows a jointed mesh, each triangle of which follows one of the `bones` rigidly.
 class SkinnedMeshRenderer final : public Renderer {
 public:
-    static constexpr int MaxBones = 48;
-
     static void Describe(TypeOf<SkinnedMeshRenderer>& type);
 
     Ref<Mesh> GetMesh() const { return mesh; }
     void SetMesh(const Ref<Mesh>& value) { mesh = value; }
     /// The renderer's own transform stands in for a bone that is missing.
     const std::vector<Ref<Transform>>& Bones() const { return bones; }
-    /// More than `MaxBones` are an error.
-    void SetBones(std::vector<Ref<Transform>> value);
+    void SetBones(std::vector<Ref<Transform>> value) { bones = std::move(value); }
 
     void Submit(const View& view, DrawList& list) override;
 
 private:
     Ref<Mesh> mesh;
     std::vector<Ref<Transform>> bones;
+    std::vector<Matrix4> pose;  ///< Kept for its memory.
 };
 
 }  // namespace Engine
