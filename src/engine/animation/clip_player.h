@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/animation/pose.h"
+#include "engine/animation/clip_pose.h"
 #include "engine/world/behaviour.h"
 
 namespace Engine {
@@ -52,7 +52,7 @@ private:
 
     struct Part {
         LinearMixer::Entry entry;
-        Detail::Pose::Binding binding;
+        Detail::ClipPose::Binding binding;
         float share = 0;
     };
 
@@ -104,7 +104,7 @@ private:
     std::vector<std::shared_ptr<ClipState>> states;
     ClipState* current = nullptr;
     float fadeDuration = 0;
-    Detail::Pose pose;
+    Detail::ClipPose pose;
     RosterPlace amongRunning;
 };
 

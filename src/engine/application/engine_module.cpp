@@ -3,6 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
+#include "engine/camera_rig/camera_rig.h"
+#include "engine/effects/effects.h"
 #include "engine/image/image_service.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_service.h"
@@ -19,6 +21,8 @@ void Register(Application& app) {
     RegisterPhysics(app, module);
     RegisterImages(app, module);
     RegisterInterface(app, module);
+    RegisterCameraRig(app, module);
+    RegisterEffects(app, module);
 }
 
 }  // namespace Engine

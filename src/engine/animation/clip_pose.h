@@ -12,7 +12,7 @@ namespace Engine::Detail {
 SceneObject& DescendantAt(SceneObject& root, std::string_view path);
 
 /// The members below one object that its clips move, and what the clips of this frame add up to.
-class Pose {
+class ClipPose {
 public:
     /// For each track of a clip, the place of its member in the pose.
     using Binding = std::vector<int>;

@@ -1,4 +1,4 @@
-#include "engine/animation/pose.h"
+#include "engine/animation/clip_pose.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ SceneObject& DescendantAt(SceneObject& root, std::string_view path) {
     return *object;
 }
 
-Pose::Binding Pose::Bind(const AnimationClip& clip, SceneObject& root) {
+ClipPose::Binding ClipPose::Bind(const AnimationClip& clip, SceneObject& root) {
     Binding binding(clip.Tracks().size(), unbound);
     targets.reserve(binding.size());
     for (std::size_t i = 0; i < binding.size(); ++i) {
@@ -43,7 +43,7 @@ Pose::Binding Pose::Bind(const AnimationClip& clip, SceneObject& root) {
     return binding;
 }
 
-int Pose::PlaceOf(const ClipTrack& track, SceneObject& root) {
+int ClipPose::PlaceOf(const ClipTrack& track, SceneObject& root) {
     const SceneObject& object = DescendantAt(root, track.path);
     const auto component = std::ranges::find_if(
         object.Components(), [&](const Component* each) { return each->GetType().DerivesFrom(*track.component); });
@@ -63,7 +63,7 @@ int Pose::PlaceOf(const ClipTrack& track, SceneObject& root) {
     return static_cast<int>(targets.size()) - 1;
 }
 
-void Pose::Add(const AnimationClip& clip, const Binding& binding, float time, float weight) {
+void ClipPose::Add(const AnimationClip& clip, const Binding& binding, float time, float weight) {
     for (std::size_t i = 0; i < binding.size(); ++i) {
         if (binding[i] == unbound) continue;
         const ClipTrack& track = clip.Tracks()[i];
@@ -82,7 +82,7 @@ void Pose::Add(const AnimationClip& clip, const Binding& binding, float time, fl
     }
 }
 
-void Pose::Apply() {
+void ClipPose::Apply() {
     // By index: a setter may run code that binds another clip.
     for (std::size_t i = 0; i < targets.size(); ++i) {
         Target& target = targets[i];
