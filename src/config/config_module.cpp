@@ -1,13 +1,25 @@
 #include "config/config_module.h"
 
+#include "config/app_config/vek_app_config_loader.h"
+#include "config/assets/switch_configs.h"
 #include "config/json/vek_type_contract_resolver.h"
-#include "config/storage/vek_app_data_path.h"
+#include "config/services/vek_custom_asset_config_locator.h"
+#include "config/services/vek_custom_asset_config_save_service.h"
+#include "config/sprites/vek_serializable_sprite.h"
 #include "engine/application/application.h"
 
 namespace Vekora {
 
 void RegisterConfig(Engine::Application& app) {
-    app.AddModule("Vekora.Config").Add<VekAppDataPath>();
+    app.AddModule("Vekora.Config")
+        .Add<IVekConfig, IVekResettable, IVekCustomAssetConfig, VekCustomAssetConfigBase>()
+        .Add<VekVibrationConfig, VekAudioConfig>()
+        .Add<VekAppDataPath, VekJsonSerializerType, IVekCustomAssetConfigLoadServiceConfig>()
+        .Add<VekCustomAssetConfigLoadServiceConfigBase, VekCustomAssetConfigLoadServiceConfig>()
+        .Add<IVekCustomAssetConfigLoadService, IVekCustomAssetConfigSaveService, IVekCustomAssetConfigLocator>()
+        .Add<VekCustomAssetConfigLoadService, VekCustomAssetConfigSaveService, VekCustomAssetConfigLocator>()
+        .Add<IVekAppConfig, VekAppConfigBase, VekAppPrefs, VekAppConfigLoader>()
+        .Add<IVekConfigLoader, IVekConfigurable, IVekCustomAssetConfigurable, VekSerializableSprite>();
     app.BeforeFirstScene(VekJsonInitializer::Init);
 }
 

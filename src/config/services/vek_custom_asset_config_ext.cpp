@@ -1,0 +1,61 @@
+#include "config/services/vek_custom_asset_config_ext.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "config/services/vek_custom_asset_config_save_service.h"
+#include "engine/assets/resources.h"
+
+namespace Vekora {
+namespace {
+
+/// The configurations that `list` gives at each walk.
+ConfigSequence Discover(std::vector<ConfigRef> (*list)()) {
+    return VekCustomAssetConfigExt::IgnoreDefaultsByBase([list]() -> Engine::Walk<ConfigRef> {
+        for (const ConfigRef& config : list()) co_yield config;
+    });
+}
+
+std::vector<ConfigRef> InResources() {
+    return Engine::Resources::LoadAll<VekCustomAssetConfigBase>("Data/Configuration");
+}
+
+std::vector<ConfigRef> InMemory() { return Engine::Assets::Loaded<VekCustomAssetConfigBase>(); }
+
+std::vector<ConfigRef> InEither() {
+    std::vector<ConfigRef> all = InResources();
+    for (const ConfigRef& config : InMemory()) {
+        if (std::ranges::count(all, config) == 0) all.push_back(config);
+    }
+    return all;
+}
+
+constexpr auto isNoDefault = [](const auto& config) { return config && !config->IsDefault(); };
+
+}  // namespace
+
+namespace VekCustomAssetConfigExt {
+
+void Save(const IVekCustomAssetConfig& config) { VekCustomAssetConfigSaveService::Instance()->Save(config); }
+
+Engine::LazySequence<Engine::Ref<IVekCustomAssetConfig>> IgnoreDefaults(
+    const Engine::LazySequence<Engine::Ref<IVekCustomAssetConfig>>& seq) {
+    return seq.Where(isNoDefault);
+}
+ConfigSequence IgnoreDefaultsByBase(const ConfigSequence& seq) { return seq.Where(isNoDefault); }
+
+}  // namespace VekCustomAssetConfigExt
+
+namespace VekCustomAssetConfigUtils {
+
+ConfigSequence GetResourcesConfigs() { return Discover(InResources); }
+ConfigSequence GetLoadedConfigs() { return Discover(InMemory); }
+ConfigSequence GetConfigs() { return Discover(InEither); }
+
+Engine::Ref<VekCustomAssetConfigLoadServiceConfigBase> LoadServiceConfig() {
+    return Engine::Resources::Load<VekCustomAssetConfigLoadServiceConfigBase>(
+        "Data/Configuration/VekCustomAssetConfigServiceConfig");
+}
+
+}  // namespace VekCustomAssetConfigUtils
+}  // namespace Vekora
