@@ -3,16 +3,42 @@
 
 #include <fmt/format.h>
 
+#include "app/command_line.h"
 #include "app/modules.h"
 #include "engine/application/application.h"
-#include "engine/assets/scenes.h"
+#include "engine/platform/window.h"
 
-int main() try {
-    Engine::Application app({.assetFolders = {Engine::ShippedAssetFolder()},
-                             .persistentFolder = Engine::PlatformPersistentFolder("Vekora", "Brisko")});
+namespace {
+
+using Vekora::Brisko::CommandLine;
+
+Engine::ApplicationOptions OptionsFor(const CommandLine& line) {
+    Engine::ApplicationOptions options{.persistentFolder = Engine::PlatformPersistentFolder("Vekora", "Brisko"),
+                                       .isEditor = line.isEditor};
+    if (!line.scene.empty()) {
+        if (!is_regular_file(line.scene)) throw std::runtime_error("There is no scene file " + line.scene.string());
+        options.scene = absolute(line.scene);
+        options.assetFolders.push_back(options.scene.parent_path());
+    }
+    options.assetFolders.push_back(Engine::ShippedAssetFolder());
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const auto line = CommandLine::Parse({argv + std::min(argc, 1), argv + argc});
+    if (line.wantsHelp) {
+        fmt::print("{}", Vekora::Brisko::Usage);
+        return EXIT_SUCCESS;
+    }
+
+    Engine::Application app(OptionsFor(line));
     Vekora::Brisko::RegisterModules(app);
+    Engine::OpenWindow(app, "Brisko");
     app.Start();
-    fmt::print("Brisko has booted the scene \"{}\". There is no window yet.\n", Engine::Scenes::Active().name);
+    Engine::Clock clock;
+    app.Run(clock);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "brisko: %s\n", error.what());
