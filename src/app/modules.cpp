@@ -3,6 +3,7 @@
 #include "analytics/analytics_module.h"
 #include "config/config_module.h"
 #include "core/core_module.h"
+#include "fire/fire_module.h"
 #include "levels/levels_module.h"
 #include "scene/scene_module.h"
 #include "ui/ui_module.h"
@@ -16,6 +17,7 @@ void RegisterModules(Engine::Application& app) {
     RegisterAnalytics(app);
     RegisterUi(app);
     RegisterLevels(app);
+    RegisterFire(app);
     RegisterScene(app);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
+#include "engine/audio/sound_source.h"
 #include "engine/camera_rig/camera_rig.h"
 #include "engine/effects/effects.h"
 #include "engine/image/image_service.h"
@@ -23,6 +24,7 @@ void Register(Application& app) {
     RegisterInterface(app, module);
     RegisterCameraRig(app, module);
     RegisterEffects(app, module);
+    RegisterAudio(app, module);
 }
 
 }  // namespace Engine

@@ -1,0 +1,41 @@
+#include "fire/files/vek_grid_info_json.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/json/serializer.h"
+#include "engine/storage/files.h"
+
+namespace Vekora::FireSystem {
+namespace {
+
+std::string PathOf(const std::shared_ptr<IVekGridInfoFileInfo>& fileInfo) {
+    if (!fileInfo) throw std::invalid_argument("FileInfo cannot be 'null'");
+    return fileInfo->GetFullPath();
+}
+
+}  // namespace
+
+std::shared_ptr<VekGridInfo> VekGridInfoJsonReader::Read() const {
+    const std::string path = PathOf(fileInfo);
+    if (!std::filesystem::is_regular_file(path)) return nullptr;
+    try {
+        return Read(Engine::Files::Read(path));
+    } catch (const Engine::JsonError& error) {
+        throw Engine::JsonError(path + ": " + error.what());
+    }
+}
+
+std::shared_ptr<VekGridInfo> VekGridInfoJsonReader::Read(std::string_view text) const {
+    return Engine::JsonSerializer::Deserialize<VekGridInfo>(text);
+}
+
+void VekGridInfoJsonWriter::Write(const VekGridInfo& gridInfo) const {
+    Engine::Files::Replace(PathOf(fileInfo), Engine::JsonSerializer::Serialize(gridInfo));
+}
+
+std::shared_ptr<VekGridInfo> ReadJsonGridInfoByFileName(std::string src) {
+    return VekGridInfoJsonReader(std::make_shared<VekPersistentGridInfoJsonFileInfo>(std::move(src))).Read();
+}
+
+}  // namespace Vekora::FireSystem
