@@ -1,12 +1,14 @@
 #include "ui/ui_module.h"
 
 #include "engine/application/application.h"
+#include "ui/animation/vek_simple_clip_player.h"
 
 namespace Vekora {
 
 void RegisterUi(Engine::Application& app) {
-    [[maybe_unused]] Engine::Module& module = app.AddModule("Vekora.Ui");
+    Engine::Module& module = app.AddModule("Vekora.Ui");
     // One line for each topic.
+    module.Add<Animation::VekSimpleClipPlayer>();
 }
 
 }  // namespace Vekora

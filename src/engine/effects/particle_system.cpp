@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/image/texture.h"
+#include "engine/object/per_run.h"
+#include "engine/render/overlay.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
+
 namespace Engine {
 namespace {
 
@@ -20,6 +26,24 @@ Vector3 Around(Vector3 axis, float turns) {
     const Vector3 first = normalize(cross(axis, std::abs(axis.z) < 0.9f ? WorldForward : WorldUp));
     return first * std::cos(2 * Pi * turns) + cross(axis, first) * std::sin(2 * Pi * turns);
 }
+
+/// What a particle on a canvas shows when it has no texture.
+struct CanvasDot {
+    CanvasDot() {
+        constexpr int side = 32;
+        Bitmap bitmap(side, side, {255, 255, 255, 0});
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const float distance = length((Vector2(x, y) + 0.5f) / (side / 2.0f) - 1.0f);
+                bitmap.At(x, y).a = static_cast<std::uint8_t>(255 * (1 - glm::smoothstep(0.4f, 1.0f, distance)));
+            }
+        }
+        texture = Texture::Create(std::move(bitmap));
+    }
+
+    Ref<Texture> texture;
+};
+PerRun<CanvasDot> canvasDot;
 
 }  // namespace
 
@@ -122,6 +146,7 @@ void ParticleSystem::Start() {
 
 void ParticleSystem::OnActivated() {
     EffectRenderer::OnActivated();
+    isOnCanvas = bool(GetSceneObject().GetComponentInParents<Canvas>());
     if (playOnActivation) Start();
 }
 
@@ -138,7 +163,7 @@ void ParticleSystem::Advance(float seconds) {
     if (!isEmitting) return;
 
     const Vector3 way =
-        isInWorldSpace ? tracker.Step(GetTransform().Position(), seconds).value_or(Vector3(0)) : Vector3(0);
+        IsLeftBehind() ? tracker.Step(GetTransform().Position(), seconds).value_or(Vector3(0)) : Vector3(0);
     const float lead = isPrewarmed && playTime == 0 ? std::clamp(life.max, 0.0f, longestPrewarm) : 0;
     if (seconds + lead > 0) EmitOver(seconds + lead, way);
 }
@@ -152,7 +177,7 @@ void ParticleSystem::EmitOver(double seconds, Vector3 way) {
     const auto emitAt = [&](double moment) {
         const double age = playTime - moment;
         const Vector3 start = DrawStart();
-        Add(isInWorldSpace ? GetTransform().TransformPoint(start) - way * static_cast<float>(age / seconds) : start,
+        Add(IsLeftBehind() ? GetTransform().TransformPoint(start) - way * static_cast<float>(age / seconds) : start,
             age);
     };
 
@@ -174,14 +199,14 @@ void ParticleSystem::EmitOver(double seconds, Vector3 way) {
 }
 
 void ParticleSystem::Emit(Vector3 position) {
-    if (IsRunning() && !IsFull()) Add(isInWorldSpace ? position : GetTransform().InverseTransformPoint(position), 0);
+    if (IsRunning() && !IsFull()) Add(IsLeftBehind() ? position : GetTransform().InverseTransformPoint(position), 0);
 }
 
 void ParticleSystem::Add(Vector3 origin, double age) {
     const Vector3 velocity = DrawDirection(UnitOrUp(direction), spread) * Draw(speed);
     const Particle particle{.birth = clock - age,
                             .origin = origin,
-                            .velocity = isInWorldSpace ? GetTransform().Rotation() * velocity : velocity,
+                            .velocity = IsLeftBehind() ? GetTransform().Rotation() * velocity : velocity,
                             .life = Draw(life),
                             .size = Draw(size),
                             .angle = Draw(angle),
@@ -197,6 +222,7 @@ float ParticleSystem::Draw(FloatRange range) {
 
 Vector3 ParticleSystem::DrawDirection(Vector3 axis, float spreadDegrees) {
     if (spreadDegrees <= 0) return axis;
+    if (isOnCanvas) return AngleAxis(Draw({-spreadDegrees, spreadDegrees}), WorldForward) * axis;
     const float height = Draw({std::cos(glm::radians(std::min(spreadDegrees, 180.0f))), 1});
     return axis * height + Around(axis, Draw({0, 1})) * std::sqrt(std::max(1 - height * height, 0.0f));
 }
@@ -270,7 +296,7 @@ std::array<EffectVertex, 4> ParticleSystem::Corners(const Sighting& seen, const 
 }
 
 void ParticleSystem::Submit(const View& view, DrawList& list) {
-    if (particles.empty()) return;
+    if (particles.empty() || isOnCanvas) return;
     const Matrix4 toWorld = ToWorld();
     const EffectLook effectLook = Look();
     const Light* light = lights.isEnabled ? lights.light.Get() : nullptr;
@@ -288,6 +314,27 @@ void ParticleSystem::Submit(const View& view, DrawList& list) {
         if (seen.color.a <= 0 || !view.Sees({seen.position - reach, seen.position + reach})) continue;
         const auto [a, b, c, d] = Corners(seen, view, effectLook.texture != nullptr);
         list.AddQuad(a, b, c, d);
+    }
+}
+
+void ParticleSystem::Paint(Overlay& overlay, const Detail::Placement& placed) const {
+    if (particles.empty() || !isOnCanvas) return;
+    const Matrix4 toScreen(Vector4(placed.axes[0], 0, 0), Vector4(placed.axes[1], 0, 0), Vector4(0),
+                           Vector4(placed.origin, 0, 1));
+    const View headOn{{0, 0, -1e6f}, WorldRight, WorldUp, WorldForward, {}};
+    const EffectLook effectLook = Look();
+    overlay.Use(effectLook.texture ? effectLook.texture : canvasDot->texture.Get(), placed.clip);
+
+    for (const Particle& particle : particles) {
+        const auto [a, b, c, d] = Corners(Sight(particle, toScreen), headOn, effectLook.texture != nullptr);
+        // Premultiplied, a colour without opacity adds its light.
+        const float alpha = a.color.a * placed.tint.a;
+        const Color color{a.color.r * alpha, a.color.g * alpha, a.color.b * alpha,
+                          effectLook.blend == Blend::Additive ? 0 : alpha};
+        const auto flat = [color](const EffectVertex& corner) {
+            return OverlayVertex{corner.position, corner.uv, color};
+        };
+        overlay.AddQuad(flat(a), flat(b), flat(c), flat(d));
     }
 }
 

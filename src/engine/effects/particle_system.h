@@ -10,6 +10,11 @@
 
 namespace Engine {
 
+class Overlay;
+namespace Detail {
+struct Placement;
+}
+
 /// What each particle draws a number from. In a file it is `[min, max]`, or one number for both.
 struct FloatRange {
     float min = 0, max = 0;
@@ -52,6 +57,8 @@ struct ParticleLights {
 
 /// Emits small short-lived pictures; docs/animation.md lists the fields. A particle's flight follows from its birth and
 /// its age alone, so it is the same at every frame rate and costs nothing until it is drawn.
+///
+/// On a canvas it is drawn as one of its elements: flat, in its units, and always in the space of its own object.
 class ParticleSystem final : public EffectRenderer {
 public:
     static void Describe(TypeOf<ParticleSystem>& type);
@@ -76,6 +83,8 @@ public:
     ParticleLights& Lights() { return lights; }
 
     void Submit(const View& view, DrawList& list) override;
+    /// What a canvas calls in place of `Submit`.
+    void Paint(Overlay& overlay, const Detail::Placement& placed) const;
 
 private:
     struct Particle {
@@ -107,8 +116,9 @@ private:
     Vector3 DrawDirection(Vector3 axis, float spreadDegrees);
     Vector3 DrawStart();
 
+    bool IsLeftBehind() const { return isInWorldSpace && !isOnCanvas; }
     /// From the space that the particles are kept in to the world.
-    Matrix4 ToWorld() const { return isInWorldSpace ? Matrix4(1) : GetTransform().LocalToWorld(); }
+    Matrix4 ToWorld() const { return IsLeftBehind() ? Matrix4(1) : GetTransform().LocalToWorld(); }
     Sighting Sight(const Particle& particle, const Matrix4& toWorld) const;
     std::array<EffectVertex, 4> Corners(const Sighting& seen, const View& view, bool isTextured) const;
 
@@ -146,6 +156,7 @@ private:
     double clock = 0;
     double playTime = 0;
     bool isEmitting = false;
+    bool isOnCanvas = false;  ///< As of its activation.
 };
 
 }  // namespace Engine

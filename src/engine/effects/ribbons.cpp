@@ -105,9 +105,12 @@ void TrailRenderer::Advance(float seconds) {
     const Footprint here{GetTransform().Position(), clock};
     if (!tracker.Step(here.position, seconds)) footprints.clear();
 
-    const std::size_t count = footprints.size();
-    if (count >= 2 && distance(footprints[count - 1].position, footprints[count - 2].position) <= spacing) {
-        footprints.pop_back();
+    // The last footprint stays behind once it is far enough from the one before it, in space or in time.
+    if (footprints.size() >= 2) {
+        const Footprint &last = footprints.end()[-1], &before = footprints.end()[-2];
+        if (distance(last.position, before.position) <= spacing && last.time - before.time <= life / 8) {
+            footprints.pop_back();
+        }
     }
     footprints.push_back(here);
 

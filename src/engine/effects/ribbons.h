@@ -81,7 +81,7 @@ private:
     void AppendPoints(std::vector<Vector3>& points) const override;
 
     float life = 0.5f;      ///< How many seconds back it reaches.
-    float spacing = 0.25f;  ///< World units between its points, at least.
+    float spacing = 0.25f;  ///< World units between its points, when it moves fast enough.
 
     std::vector<Footprint> footprints;  ///< The oldest first. The last one moves with the object.
     double clock = 0;

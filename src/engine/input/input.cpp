@@ -3,9 +3,11 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "engine/object/per_run.h"
 #include "engine/time/time.h"
+#include "engine/types/describe.h"
 
 namespace Engine {
 namespace {
@@ -74,7 +76,7 @@ struct State {
 
     std::deque<std::function<bool()>> queue;
     std::vector<Touch> touches;
-    std::array<KeyState, 3> keys;
+    std::array<KeyState, static_cast<int>(Key::Z) + 1> keys;
     Vector2 mouse;
     Vector2 screenSize = Screen::DefaultSize;
 };
@@ -83,6 +85,21 @@ PerRun<State> state;
 void Report(std::function<bool()> apply) { state->queue.push_back(std::move(apply)); }
 
 }  // namespace
+
+void Describe(TypeOf<Key>& type) {
+    type.Value("LeftMouse", Key::LeftMouse).Value("RightMouse", Key::RightMouse);
+    type.Value("LeftControl", Key::LeftControl).Value("Space", Key::Space);
+    for (char digit = '0'; digit <= '9'; ++digit)
+        type.Value((std::string("Digit") + digit).c_str(), *KeyOfCharacter(digit));
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        type.Value(std::string(1, letter).c_str(), *KeyOfCharacter(letter - 'A' + 'a'));
+}
+
+std::optional<Key> KeyOfCharacter(int character) {
+    if (character >= '0' && character <= '9') return Key{static_cast<int>(Key::Digit0) + character - '0'};
+    if (character >= 'a' && character <= 'z') return Key{static_cast<int>(Key::A) + character - 'a'};
+    return character == ' ' ? std::optional(Key::Space) : std::nullopt;
+}
 
 const std::vector<Touch>& Input::Touches() { return state->touches; }
 const Touch* Input::FirstTouch() { return state->touches.empty() ? nullptr : state->touches.data(); }

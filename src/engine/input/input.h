@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/maths/maths.h"
 
 namespace Engine {
+
+template <class T>
+class TypeOf;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -19,8 +23,18 @@ struct Touch {
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
+// clang-format off
 /// The keys and mouse buttons that can be asked for.
-enum class Key { LeftMouse, RightMouse, LeftControl };
+enum class Key {
+    LeftMouse, RightMouse, LeftControl, Space,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+};
+// clang-format on
+void Describe(TypeOf<Key>& type);
+
+/// The key of a space, a digit or a lower-case letter; nothing for any other character.
+std::optional<Key> KeyOfCharacter(int character);
 
 /// The state of touches, mouse and keys in this frame. The left mouse button acts as a touch, and the first touch as
 /// the mouse with its left button.
