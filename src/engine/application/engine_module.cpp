@@ -7,6 +7,7 @@
 #include "engine/camera_rig/camera_rig.h"
 #include "engine/effects/effects.h"
 #include "engine/image/image_service.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/interface_service.h"
@@ -20,6 +21,7 @@ void Register(Application& app) {
     RegisterRender(app, module);
     RegisterAnimation(app, module);
     RegisterPhysics(app, module);
+    RegisterNavigation(app, module);
     RegisterImages(app, module);
     RegisterInterface(app, module);
     RegisterCameraRig(app, module);

@@ -7,7 +7,7 @@
 #include "engine/physics/rigid_body.h"
 
 /// Conversions to and from the physics library, for the source files of this service only.
-namespace Engine::Detail {
+namespace Engine::Physics::Detail {
 
 static_assert(std::is_same_v<btScalar, double>, "The build must define BT_USE_DOUBLE_PRECISION for this file");
 
@@ -23,4 +23,4 @@ inline Pose FromBullet(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), {turn.w(), turn.x(), turn.y(), turn.z()}};
 }
 
-}  // namespace Engine::Detail
+}  // namespace Engine::Physics::Detail

@@ -7,13 +7,15 @@
 
 namespace Engine {
 
+using namespace Physics::Detail;
+
 void Collider::Describe(TypeOf<Collider>& type) { type.Field("isZone", &Collider::isZone); }
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-void Collider::OnActivated() { Detail::Simulation::Current().Add(*this); }
-void Collider::OnDeactivated() { Detail::Simulation::Current().Remove(*this); }
+void Collider::OnActivated() { Simulation::Current().Add(*this); }
+void Collider::OnDeactivated() { Simulation::Current().Remove(*this); }
 
 const Collider::Placement& Collider::Placed() {
     const Transform& transform = GetTransform();
@@ -48,9 +50,7 @@ void BoxCollider::SetSize(Vector3 value) {
     Reshape();
 }
 
-std::shared_ptr<Detail::Shape> BoxCollider::MakeShape(Vector3 scale) {
-    return Detail::MakeBoxShape(abs(size * scale) * 0.5f);
-}
+std::shared_ptr<Shape> BoxCollider::MakeShape(Vector3 scale) { return MakeBoxShape(abs(size * scale) * 0.5f); }
 
 void SphereCollider::Describe(TypeOf<SphereCollider>& type) {
     type.Base<Collider>().Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
@@ -66,9 +66,9 @@ void SphereCollider::SetRadius(float value) {
     Reshape();
 }
 
-std::shared_ptr<Detail::Shape> SphereCollider::MakeShape(Vector3 scale) {
+std::shared_ptr<Shape> SphereCollider::MakeShape(Vector3 scale) {
     const Vector3 radii = abs(scale * radius);
-    return Detail::MakeSphereShape(std::max({radii.x, radii.y, radii.z}));
+    return MakeSphereShape(std::max({radii.x, radii.y, radii.z}));
 }
 
 void MeshCollider::Describe(TypeOf<MeshCollider>& type) { type.Base<Collider>().Field("mesh", &MeshCollider::mesh); }
@@ -79,13 +79,13 @@ Ref<Mesh> MeshCollider::GetMesh() {
     return filter ? filter->GetMesh() : nullptr;
 }
 
-std::shared_ptr<Detail::Shape> MeshCollider::MakeShape(Vector3 scale) {
+std::shared_ptr<Shape> MeshCollider::MakeShape(Vector3 scale) {
     shapedMesh = GetMesh();
     shapedRevision = shapedMesh ? shapedMesh->Revision() : 0;
-    if (!shapedMesh || shapedMesh->Triangles().empty()) return Detail::MakeSphereShape(0);
+    if (!shapedMesh || shapedMesh->Triangles().empty()) return MakeSphereShape(0);
     std::vector<Vector3> vertices = shapedMesh->Vertices();
     for (Vector3& vertex : vertices) vertex *= scale;
-    return Detail::MakeMeshShape(std::move(vertices), shapedMesh->Triangles());
+    return MakeMeshShape(std::move(vertices), shapedMesh->Triangles());
 }
 
 bool MeshCollider::IsShapeOutdated() {

@@ -12,11 +12,11 @@ class Mesh;
 class MeshFilter;
 class RigidBody;
 
-namespace Detail {
+namespace Physics::Detail {
 class Shape;
 class Simulation;
 class Solid;
-}  // namespace Detail
+}  // namespace Physics::Detail
 
 /// Gives its object a shape that queries find and bodies bump into, while it is enabled and the object is active. It is
 /// part of the nearest rigid body on its object or above; without one it is a fixed obstacle.
@@ -42,11 +42,11 @@ protected:
     void Reshape() { placement.shape.reset(); }
 
 private:
-    friend class Detail::Simulation;
+    friend class Physics::Detail::Simulation;
 
     /// The shape as it stands in the world.
     struct Placement {
-        std::shared_ptr<Detail::Shape> shape;
+        std::shared_ptr<Physics::Detail::Shape> shape;
         Vector3 position;  ///< Of the shape's origin.
         Quaternion rotation;
         Vector3 scale;  ///< Built into the shape.
@@ -56,7 +56,7 @@ private:
 
     /// The point of the object that the shape is built around.
     virtual Vector3 ShapeOrigin() const { return {}; }
-    virtual std::shared_ptr<Detail::Shape> MakeShape(Vector3 scale) = 0;
+    virtual std::shared_ptr<Physics::Detail::Shape> MakeShape(Vector3 scale) = 0;
     /// Whether something that the shape was made from has changed without a call of `Reshape`.
     virtual bool IsShapeOutdated() { return false; }
 
@@ -67,8 +67,8 @@ private:
     bool isZone = false;
     Placement placement;
     Ref<RigidBody> body;
-    std::optional<std::uint32_t> bodyRevision;  ///< Of the transform when `body` was looked up.
-    std::unique_ptr<Detail::Solid> obstacle;    ///< Only while it is one and something can collide.
+    std::optional<std::uint32_t> bodyRevision;         ///< Of the transform when `body` was looked up.
+    std::unique_ptr<Physics::Detail::Solid> obstacle;  ///< Only while it is one and something can collide.
     RosterPlace amongColliders;
 };
 
@@ -84,7 +84,7 @@ public:
 
 private:
     Vector3 ShapeOrigin() const override { return center; }
-    std::shared_ptr<Detail::Shape> MakeShape(Vector3 scale) override;
+    std::shared_ptr<Physics::Detail::Shape> MakeShape(Vector3 scale) override;
 
     Vector3 center;
     Vector3 size{1};
@@ -103,7 +103,7 @@ public:
 
 private:
     Vector3 ShapeOrigin() const override { return center; }
-    std::shared_ptr<Detail::Shape> MakeShape(Vector3 scale) override;
+    std::shared_ptr<Physics::Detail::Shape> MakeShape(Vector3 scale) override;
 
     Vector3 center;
     float radius = 0.5f;
@@ -119,7 +119,7 @@ public:
     void SetMesh(const Ref<Mesh>& value) { mesh = value; }
 
 private:
-    std::shared_ptr<Detail::Shape> MakeShape(Vector3 scale) override;
+    std::shared_ptr<Physics::Detail::Shape> MakeShape(Vector3 scale) override;
     bool IsShapeOutdated() override;
 
     Ref<Mesh> mesh;

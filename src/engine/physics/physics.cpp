@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-using Detail::Simulation;
+using Physics::Detail::Simulation;
 
 void RegisterPhysics(Application& app, Module& module) {
     module.Add<Axes, RigidBody, Collider, BoxCollider, SphereCollider, MeshCollider>();

@@ -6,6 +6,9 @@
 #include "engine/physics/solver.h"
 
 namespace Engine {
+
+using namespace Physics::Detail;
+
 namespace {
 
 Vector3 Finite(Vector3 velocity) {
@@ -58,10 +61,10 @@ void RigidBody::SetMass(float value) {
 
 void RigidBody::OnActivated() {
     JumpToTransform();
-    Detail::Simulation::Current().Add(*this);
+    Simulation::Current().Add(*this);
 }
 
-void RigidBody::OnDeactivated() { Detail::Simulation::Current().Remove(*this); }
+void RigidBody::OnDeactivated() { Simulation::Current().Remove(*this); }
 
 void RigidBody::FollowTransform() {
     // Axis by axis: code that steers sideways writes the other two back as it read them, one step behind the body.
@@ -84,15 +87,15 @@ void RigidBody::BeginStep(Vector3 gravity) {
     if (isKinematic) return JumpToTransform();
     FollowTransform();
     previousPose = pose;
-    if (hasGravity) velocity += glm::dvec3(gravity) * Detail::StepSeconds;
-    velocity *= Detail::Freedom(frozenPosition);
-    spin *= Detail::Freedom(frozenRotation);
+    if (hasGravity) velocity += glm::dvec3(gravity) * StepSeconds;
+    velocity *= Freedom(frozenPosition);
+    spin *= Freedom(frozenRotation);
 }
 
 void RigidBody::Coast() {
-    pose.position += velocity * Detail::StepSeconds;
+    pose.position += velocity * StepSeconds;
     if (const double rate = length(spin); rate > 0) {
-        pose.rotation = normalize(angleAxis(rate * Detail::StepSeconds, spin / rate) * pose.rotation);
+        pose.rotation = normalize(angleAxis(rate * StepSeconds, spin / rate) * pose.rotation);
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-namespace Detail {
+namespace Physics::Detail {
 class Simulation;
 class Solid;
 
@@ -15,7 +15,7 @@ struct Pose {
     glm::dvec3 position;
     glm::dquat rotation = NoRotation;
 };
-}  // namespace Detail
+}  // namespace Physics::Detail
 
 /// A set of world axes.
 enum class Axes { None, X, Y, XY, Z, XZ, YZ, All };
@@ -64,7 +64,7 @@ public:
     void SetMass(float value);
 
 private:
-    friend class Detail::Simulation;
+    friend class Physics::Detail::Simulation;
 
     void OnActivated() override;
     void OnDeactivated() override;
@@ -87,10 +87,10 @@ private:
 
     glm::dvec3 velocity;
     glm::dvec3 spin;  ///< Radians a second.
-    Detail::Pose pose, previousPose;
+    Physics::Detail::Pose pose, previousPose;
     Vector3 shownPosition;
     Quaternion shownRotation = NoRotation;
-    std::unique_ptr<Detail::Solid> solid;  ///< Only while it has colliders and something can collide.
+    std::unique_ptr<Physics::Detail::Solid> solid;  ///< Only while it has colliders and something can collide.
     RosterPlace amongBodies;
 };
 

@@ -7,7 +7,7 @@
 
 #include "engine/physics/bullet_maths.h"
 
-namespace Engine::Detail {
+namespace Engine::Physics::Detail {
 namespace {
 
 // Boxes and spheres answer queries in closed form, which is exact where the library's general search only comes close.
@@ -172,4 +172,4 @@ bool Touches(const Bounds& box, Vector3 center, float radius) {
     return distance(center, clamp(center, box.min, box.max)) <= radius;
 }
 
-}  // namespace Engine::Detail
+}  // namespace Engine::Physics::Detail

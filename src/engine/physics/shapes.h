@@ -8,7 +8,7 @@
 
 class btCollisionShape;
 
-namespace Engine::Detail {
+namespace Engine::Physics::Detail {
 
 struct SurfaceHit {
     float distance;
@@ -41,4 +41,4 @@ std::optional<Crossing> Cross(const Bounds& box, const Ray& ray, float maxDistan
 
 bool Touches(const Bounds& box, Vector3 center, float radius);
 
-}  // namespace Engine::Detail
+}  // namespace Engine::Physics::Detail

@@ -4,7 +4,7 @@
 
 #include "engine/object/per_run.h"
 
-namespace Engine::Detail {
+namespace Engine::Physics::Detail {
 namespace {
 
 PerRun<Simulation> simulation;
@@ -194,4 +194,4 @@ int Simulation::OverlapSphere(Vector3 center, float radius, std::span<Ref<Collid
     return static_cast<int>(count);
 }
 
-}  // namespace Engine::Detail
+}  // namespace Engine::Physics::Detail

@@ -9,7 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/solver.h"
 
-namespace Engine::Detail {
+namespace Engine::Physics::Detail {
 
 /// The running bodies and colliders. Queries need no solver, nor do bodies without colliders, so there is none until
 /// two things can touch.
@@ -61,4 +61,4 @@ private:
     std::optional<Solver> solver;
 };
 
-}  // namespace Engine::Detail
+}  // namespace Engine::Physics::Detail

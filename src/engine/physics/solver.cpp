@@ -6,7 +6,7 @@
 
 #include "engine/physics/bullet_maths.h"
 
-namespace Engine::Detail {
+namespace Engine::Physics::Detail {
 namespace {
 
 /// The library's own pools would take megabytes. When these run out it goes on with the heap.
@@ -129,4 +129,4 @@ void Solid::SetMotion(const Motion& motion, Axes frozenPosition, Axes frozenRota
     body->rigid.setAngularFactor(ToBullet(Freedom(frozenRotation)));
 }
 
-}  // namespace Engine::Detail
+}  // namespace Engine::Physics::Detail

@@ -7,7 +7,7 @@
 #include "engine/physics/shapes.h"
 #include "engine/time/time.h"
 
-namespace Engine::Detail {
+namespace Engine::Physics::Detail {
 
 inline constexpr double StepSeconds = std::chrono::duration<double>(Time::FixedStep).count();
 
@@ -71,4 +71,4 @@ private:
     std::unique_ptr<Body> body;
 };
 
-}  // namespace Engine::Detail
+}  // namespace Engine::Physics::Detail
