@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,14 +82,14 @@ public:
 
     /// Resets every one of `Configs`.
     void Reset() override {
-        for (const ConfigRef& loaded : std::vector(Configs())) {
-            if (loaded) loaded->Reset();
-        }
+        Foreach([](VekCustomAssetConfigBase& loaded, const std::filesystem::path&) { loaded.Reset(); });
     }
-    void Load() override { LoadInternal(Unseen(VekCustomAssetConfigUtils::GetConfigs())); }
-    void Refresh() override { LoadInternal(Unseen(VekCustomAssetConfigUtils::GetLoadedConfigs())); }
+    void Load() override { LoadInternal(GetConfigs()); }
+    void Refresh() override { LoadInternal(GetLoadedConfigs()); }
 
 protected:
+    using OnConfig = std::function<void(VekCustomAssetConfigBase&, const std::filesystem::path&)>;
+
     VekCustomAssetConfigLoadServiceBase() = default;
 
     virtual void SetConfigs(std::vector<ConfigRef> value) { configs = std::move(value); }
@@ -109,20 +110,33 @@ protected:
         if (scene.buildIndex != initializedSceneBuildIndex) Refresh();
     }
 
-    /// An error ends the pass. What it had not come to is met by the next one.
     virtual void LoadInternal(const ConfigSequence& pass) {
-        for (const ConfigRef& found : pass) {
-            const std::filesystem::path path = Config()->GetFilePath(*found, {});
+        ForeachInternal(pass, [this](VekCustomAssetConfigBase& found, const std::filesystem::path& path) {
             if (!configJsonConverter) configJsonConverter.emplace(Config());
             Engine::Log::Guarded(found, [&] {
-                if (std::filesystem::exists(path)) configJsonConverter->PopulateObjectAtPath(path, *found);
+                if (std::filesystem::exists(path)) configJsonConverter->PopulateObjectAtPath(path, found);
             });
-            found->Initialize();
+            found.Initialize();
+        });
+    }
+
+    /// The configurations not seen before. Each joins `Configs` as a walk reaches it, so give these to `LoadInternal`
+    /// only: one that counts as seen without being restored would have its file overwritten.
+    ConfigSequence GetConfigs() { return Unseen(VekCustomAssetConfigUtils::GetConfigs()); }
+    ConfigSequence GetLoadedConfigs() { return Unseen(VekCustomAssetConfigUtils::GetLoadedConfigs()); }
+    ConfigSequence GetResourcesConfigs() { return Unseen(VekCustomAssetConfigUtils::GetResourcesConfigs()); }
+
+private:
+    void Foreach(const OnConfig& onConfig) { ForeachInternal(std::vector(Configs()), onConfig); }
+
+    /// An error ends the pass. What it had not come to is met by the next one.
+    template <class Pass>
+    void ForeachInternal(const Pass& pass, const OnConfig& onConfig) {
+        for (const ConfigRef& found : pass) {
+            if (found) onConfig(*found, Config()->GetFilePath(*found, {}));
         }
     }
 
-private:
-    /// Each joins `Configs` at the moment a walk reaches it.
     ConfigSequence Unseen(const ConfigSequence& discovered) {
         return discovered.Where([this](const ConfigRef& found) {
             const bool isNew = std::ranges::count(configs, found) == 0;
