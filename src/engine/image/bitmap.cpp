@@ -60,13 +60,12 @@ DeclaredSize JpegSize(std::string_view bytes) {
     }
 }
 
-/// A surface of another size is cropped or padded at its right and its bottom.
-Bitmap ToBitmap(SDL_Surface& surface, int width, int height) {
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    Bitmap bitmap(width, height);
+Bitmap ToBitmap(SDL_Surface* decoded) {
+    const Surface rgba = Own(SDL_ConvertSurfaceFormat(Own(decoded).get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Bitmap bitmap(rgba->w, rgba->h);
     const auto* row = static_cast<const char*>(rgba->pixels);
-    for (int y = 0; y < std::min(height, rgba->h); ++y, row += rgba->pitch) {
-        std::memcpy(&bitmap.At(0, height - 1 - y), row, std::min(width, rgba->w) * sizeof(Pixel));
+    for (int y = rgba->h - 1; y >= 0 && rgba->w > 0; --y, row += rgba->pitch) {
+        std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Pixel));
     }
     return bitmap;
 }
@@ -89,12 +88,18 @@ Bitmap Bitmap::Decode(std::string_view bytes, int largestSide) {
     if (std::max(width, height) > limit) {
         Fail(fmt::format("it is {} x {} pixels, and {} is the most for a side", width, height, limit));
     }
-    const Surface decoded = Own((isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(Open(bytes).get()));
-    return ToBitmap(*decoded, decoded->w, decoded->h);
+    return ToBitmap((isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW)(Open(bytes).get()));
 }
 
-Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
-    return ToBitmap(*Own(IMG_LoadSizedSVG_RW(Open(svg).get(), width, height)), width, height);
+Bitmap Bitmap::FromSvg(std::string_view svg) { return ToBitmap(IMG_LoadSVG_RW(Open(svg).get())); }
+
+void Bitmap::Paste(const Bitmap& patch, int x, int y) {
+    if (x < 0 || y < 0 || x > width - patch.width || y > height - patch.height) {
+        throw std::invalid_argument("The patch does not fit the picture");
+    }
+    for (int row = 0; row < patch.height && patch.width > 0; ++row) {
+        std::copy_n(&patch.At(0, row), patch.width, &At(x, y + row));
+    }
 }
 
 std::string Bitmap::EncodePng() const {

@@ -28,8 +28,8 @@ public:
     /// Reads a PNG or JPEG file. The size that the file declares is checked against `largestSide` before any of it is
     /// decoded. Anything else, a damaged file and one that is too large throw a `std::runtime_error`.
     static Bitmap Decode(std::string_view bytes, int largestSide = LargestSide);
-    /// Draws an SVG file at that size, which should have the proportions of the drawing.
-    static Bitmap FromSvg(std::string_view svg, int width, int height);
+    /// Draws an SVG file at the size that it gives.
+    static Bitmap FromSvg(std::string_view svg);
     /// An empty bitmap cannot be encoded, and throws.
     std::string EncodePng() const;
 
@@ -39,6 +39,9 @@ public:
     std::span<const Pixel> Pixels() const { return pixels; }
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// Replaces the pixels from (x, y) on. A patch that does not fit is an argument error.
+    void Paste(const Bitmap& patch, int x, int y);
 
     bool operator==(const Bitmap&) const = default;
 

@@ -36,6 +36,12 @@ Vector2 DrawingSize(std::string_view tag) {
     return view.size() == 4 ? Vector2(view[2], view[3]) : Vector2(0);
 }
 
+std::string_view RootTag(std::string_view svg) {
+    const std::size_t start = svg.find("<svg");
+    if (start == svg.npos) throw std::runtime_error("the file has no <svg> element");
+    return svg.substr(start, svg.find('>', start) - start);
+}
+
 }  // namespace
 
 void Sprite::Describe(TypeOf<Sprite>& type) {
@@ -73,11 +79,17 @@ Ref<Texture> Sprite::GetTexture() {
     return texture;
 }
 
-void Sprite::SetDrawing(std::string svgFile) {
-    const std::size_t start = svgFile.find("<svg");
-    if (start == svgFile.npos) throw std::runtime_error("the file has no <svg> element");
-    const std::string_view tag = std::string_view(svgFile).substr(start, svgFile.find('>', start) - start);
+Bitmap Sprite::Rasterise(int width, int height) const {
+    // Attributes at the end of the root element overrule those before them.
+    const std::string_view tag = RootTag(svg);
+    std::string sized = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height);
+    if (NumbersOf(tag, "viewBox").empty()) sized += fmt::format(R"( viewBox="0 0 {} {}")", rect.width, rect.height);
+    const std::size_t end = tag.data() - svg.data() + tag.size() - (tag.ends_with('/') ? 1 : 0);
+    return Bitmap::FromSvg(std::string(svg).insert(end, sized));
+}
 
+void Sprite::SetDrawing(std::string svgFile) {
+    const std::string_view tag = RootTag(svgFile);
     const Vector2 size = DrawingSize(tag);
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Bitmap::LargestSide) {
         throw std::runtime_error(

@@ -29,8 +29,8 @@ public:
     bool IsDrawing() const { return !svg.empty(); }
     /// Makes it a drawing. Only the root element is read now; one without a size throws.
     void SetDrawing(std::string svgFile);
-    /// The drawing in that many pixels.
-    Bitmap Rasterise(int width, int height) const { return Bitmap::FromSvg(svg, width, height); }
+    /// The drawing in that many pixels, stretched if need be.
+    Bitmap Rasterise(int width, int height) const;
 
 protected:
     void OnCreated() override;

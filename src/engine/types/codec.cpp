@@ -1,9 +1,10 @@
 #include "engine/types/codec.h"
 
-#include <charconv>
 #include <span>
 
 #include <fmt/format.h>
+
+#include "engine/text/color_text.h"
 
 namespace Engine {
 namespace {
@@ -41,15 +42,8 @@ Json WriteNumbers(Vector4 numbers, Keys keys) {
 }
 
 Color ParseColor(const std::string& text) {
-    const char* end = text.data() + text.size();
-    std::uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        throw JsonError(fmt::format("\"{}\" is not a colour like \"#RRGGBB\" or \"#RRGGBBAA\"", text));
-    }
-    if (text.size() == 7) bits = bits << 8 | 0xFF;
-    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    if (const std::optional<Color> color = ColorFromHex(text)) return *color;
+    throw JsonError(fmt::format("\"{}\" is not a colour like \"#RRGGBB\" or \"#RRGGBBAA\"", text));
 }
 
 }  // namespace

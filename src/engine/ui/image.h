@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/image/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -30,10 +33,14 @@ public:
     const Style& GetStyle() const { return style; }
     void SetStyle(const Style& value) { style = value; }
 
+    /// For the drawing: whether it has changed its size since it was last drawn.
+    bool NoteDrawnSize(Vector2 size) const { return std::exchange(drawnSize, size).value_or(size) != size; }
+
 private:
     Ref<Sprite> sprite;
     float fillAmount = 1;
     Style style;
+    mutable std::optional<Vector2> drawnSize;
 };
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #include "engine/ui/interface_service.h"
 
 #include "engine/application/application.h"
+#include "engine/render/overlay.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawing/painter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/scroll_snap.h"
@@ -17,6 +19,7 @@ void RegisterInterface(Application& app, Module& module) {
         Canvas::FollowScreen();
         Detail::DeliverPointerEvents();
     });
+    Overlay::Drawing().Subscribe(Detached, &Detail::PaintInterface);
 }
 
 }  // namespace Engine

@@ -42,7 +42,8 @@ void PlaceCanvas(Placement& placed, const Canvas& canvas) {
     placed.isOnCanvas = true;
     placed.rect = RectOf(canvas.GetTransform());
     placed.origin = Screen::Size() / 2.0f;
-    placed.axes = glm::mat2(canvas.ScaleFactor());
+    placed.canvasScale = canvas.ScaleFactor();
+    placed.axes = glm::mat2(placed.canvasScale);
     if (canvas.Mode() == CanvasMode::Screen) return;
 
     const std::optional<Canvas::Projection> seen = canvas.Project();
@@ -108,9 +109,9 @@ std::optional<Vector2> Placement::ToLocal(Vector2 screen) const {
     return inverse(axes) * (screen - origin);
 }
 
-Rect Placement::ScreenRect() const {
-    const Vector2 size = abs(axes[0] * rect.width) + abs(axes[1] * rect.height);
-    const Vector2 low = ToScreen(rect.Center()) - size / 2.0f;
+Rect Placement::ToScreen(const Rect& local) const {
+    const Vector2 size = abs(axes[0] * local.width) + abs(axes[1] * local.height);
+    const Vector2 low = ToScreen(local.Center()) - size / 2.0f;
     return {low.x, low.y, size.x, size.y};
 }
 

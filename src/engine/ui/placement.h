@@ -32,7 +32,9 @@ struct Placement {
     Vector2 ToScreen(Vector2 local) const { return origin + axes * local; }
     /// Absent when it is scaled to nothing.
     std::optional<Vector2> ToLocal(Vector2 screen) const;
-    Rect ScreenRect() const;
+    /// The box around it.
+    Rect ToScreen(const Rect& local) const;
+    Rect ScreenRect() const { return ToScreen(rect); }
     bool Contains(Vector2 screen) const;
     /// Screen pixels to a unit, along the axis with more of them.
     float Scale() const { return std::max(length(axes[0]), length(axes[1])); }
@@ -41,6 +43,7 @@ struct Placement {
     Vector2 origin{0};
     Rect rect;  ///< In the element's own space.
     Rect clip;  ///< In screen pixels.
+    float canvasScale = 1;
     Color tint;
     bool isShown = true, blocksRays = true, isInteractable = true;
     bool isOnCanvas = false;

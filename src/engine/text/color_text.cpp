@@ -1,0 +1,20 @@
+#include "engine/text/color_text.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace Engine {
+
+std::optional<Color> ColorFromHex(std::string_view text) {
+    const char* end = text.data() + text.size();
+    std::uint32_t bits = 0;
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+        return {};
+    }
+    if (text.size() == 7) bits = bits << 8 | 0xFF;
+    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+}  // namespace Engine
