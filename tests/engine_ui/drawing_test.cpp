@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(Drawing, ALabelIsWhereItBelongsOnEveryScreenAndShowsItsLatestValue) {
-    for (const Vector2 screen : {Vector2(540, 960), Vector2(720, 1680), Vector2(1200, 700)}) {
+    for (const Vector2& screen : {Vector2(540, 960), Vector2(720, 1680), Vector2(1200, 700)}) {
         Screen::SetSize(screen);
         Frames();
         const Rect title = Area("Title");
@@ -70,7 +70,7 @@ TEST_F(Drawing, ABarIsFilledAsFarAsItSaysAndKeepsItsRoundEnd) {
     EXPECT_THAT(shot.At({end - 2, bar.Center().y}), LooksLike(Green));
     EXPECT_THAT(shot.At({end + 2, bar.Center().y}), LooksLike(Navy));
     EXPECT_THAT(shot.At({end - 2, bar.y + 1}), LooksLike(Navy));
-    EXPECT_THAT(shot.At({end - 20, bar.y}), LooksLike(Green));
+    EXPECT_THAT(shot.At({end - 20, bar.y + 1}), LooksLike(Green));
 }
 
 TEST_F(Drawing, AListIsCutOffAtItsEdgeAndAPressedButtonIsDarker) {

@@ -149,7 +149,7 @@ TEST_F(Controls, TheJoystickFollowsItsOwnFingerWhileAnotherTaps) {
     EXPECT_EQ(stick.Direction(), Vector2(0.5f, 0));
 
     DragTo(middle + Vector2(300, 400));
-    for (const Vector2 point : {middle, CenterOf("Hide")}) {
+    for (const Vector2& point : {middle, CenterOf("Hide")}) {
         InputQueue::PressFinger(1, point);
         InputQueue::LiftFinger(1, point);
     }

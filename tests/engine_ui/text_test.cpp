@@ -25,7 +25,8 @@ TEST(RichText, TagsStyleWhatTheyEnclose) {
 }
 
 TEST(RichText, WhatIsNoTagIsShownAsWritten) {
-    for (const std::string_view text : {"1 < 2 > 0", "<>", "<b", "<blink>", "<size=big>", "<size=nan>", "<color=#12>"}) {
+    for (const std::string_view text :
+         {"1 < 2 > 0", "<>", "<b", "<blink>", "<size=big>", "<size=nan>", "<color=#12>"}) {
         EXPECT_EQ(ParseRichText(text, {}, 0).size(), text.size()) << text;
     }
     EXPECT_EQ(ParseRichText("<b>é", {.isRich = false}, 0).size(), 4);

@@ -44,6 +44,13 @@ struct DeclaredSize {
     std::uint32_t width, height;
 };
 
+/// The decoder does not notice the end of a file that is cut short, so the chunks are followed to the last one first.
+DeclaredSize PngSize(std::string_view bytes) {
+    constexpr std::uint32_t lastChunk = 0x49454E44;  // "IEND"
+    for (std::size_t at = 8; BigEndian(bytes, at + 4, 4) != lastChunk;) at += std::size_t{12} + BigEndian(bytes, at, 4);
+    return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
 /// That of the first frame header. Stray bytes are refused, since a decoder might find another header among them.
 DeclaredSize JpegSize(std::string_view bytes) {
     for (std::size_t at = 2;;) {
@@ -82,8 +89,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height)
 Bitmap Bitmap::Decode(std::string_view bytes, int largestSide) {
     const bool isPng = bytes.starts_with(PngStart);
     if (!isPng && !bytes.starts_with(JpegStart)) Fail("it is neither PNG nor JPEG");
-    const auto [width, height] =
-        isPng ? DeclaredSize{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)} : JpegSize(bytes);
+    const auto [width, height] = isPng ? PngSize(bytes) : JpegSize(bytes);
     const std::int64_t limit = std::min(largestSide, LargestSide);
     if (std::max(width, height) > limit) {
         Fail(fmt::format("it is {} x {} pixels, and {} is the most for a side", width, height, limit));

@@ -17,6 +17,21 @@ struct PackedVertex {
 /// Small enough to fit closely, large enough that testing it costs far less than drawing it.
 constexpr std::size_t IndexesPerChunk = 3 * 96;
 
+std::vector<Pixel> Premultiplied(const Bitmap& bitmap, const Texture::Patch& part) {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(part.width) * part.height);
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            const Pixel pixel = bitmap.At(part.x + x, part.y + y);
+            if (pixel.a == 0) continue;
+            const auto weighted = [pixel](unsigned value) {
+                return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
+            };
+            pixels[y * part.width + x] = {weighted(pixel.r), weighted(pixel.g), weighted(pixel.b), pixel.a};
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
 
 MeshCopy::MeshCopy() {
@@ -57,14 +72,21 @@ void MeshCopy::Upload(const Mesh& mesh) {
     geometry.Upload(vertices, indexes, GL_STATIC_DRAW);
 }
 
-void TextureCopy::Upload(const Bitmap& bitmap) {
-    std::vector<Pixel> pixels(bitmap.Pixels().begin(), bitmap.Pixels().end());
-    for (Pixel& pixel : pixels) {
-        const auto weighted = [&pixel](unsigned value) {
-            return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
-        };
-        pixel = {weighted(pixel.r), weighted(pixel.g), weighted(pixel.b), pixel.a};
+void TextureCopy::Upload(const Texture& texture) {
+    const auto patches = original == Lifetime(texture) ? texture.PatchesSince(revision) : std::nullopt;
+    original = texture;
+    revision = texture.Revision();
+    if (!patches) return Upload(texture.GetBitmap());
+    Bind();
+    for (const Texture::Patch& patch : *patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        Premultiplied(texture.GetBitmap(), patch).data());
     }
+    hasMipmaps = false;
+}
+
+void TextureCopy::Upload(const Bitmap& bitmap) {
+    const std::vector<Pixel> pixels = Premultiplied(bitmap, {0, 0, bitmap.Width(), bitmap.Height()});
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());

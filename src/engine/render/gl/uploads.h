@@ -58,7 +58,8 @@ public:
 /// Its colours are premultiplied, so that filtering leaves no fringes.
 class TextureCopy {
 public:
-    void Upload(const Texture& texture) { Upload(texture.GetBitmap()); }
+    /// Only the patches, where it has an earlier state of the same texture.
+    void Upload(const Texture& texture);
     void Upload(const Bitmap& bitmap);
 
     /// With its edges clamped.
@@ -68,6 +69,8 @@ public:
 
 private:
     TextureObject object;
+    Lifetime original;
+    std::uint32_t revision = 0;
     bool hasMipmaps = false;
 };
 

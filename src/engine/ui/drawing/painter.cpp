@@ -16,7 +16,7 @@ namespace Engine::Detail {
 namespace {
 
 /// A label that has changed seldom comes back, and is quick to paint; a sprite is neither.
-constexpr int FramesToKeepLabels = 20, FramesToKeepSprites = 3000;
+constexpr int FramesToKeepLabels = 5, FramesToKeepSprites = 3000;
 /// In pixels. What is shown larger is painted smaller and stretched.
 constexpr float LargestPicture = 2040;
 
