@@ -4,18 +4,25 @@
 #include "core/extensions/vek_scene_object_ext.h"
 #include "core/interfaces.h"
 #include "core/messages/vek_events.h"
+#include "core/scene_loading/vek_invokers.h"
+#include "core/scene_loading/vek_scene_loaders.h"
 #include "engine/application/application.h"
 
 namespace Vekora {
 
 void RegisterCore(Engine::Application& app) {
     using namespace Identification;
+    using namespace SceneLoading;
     app.AddModule("Vekora.Core")
         .Add<IVekInitializable, IVekNamable, IVekConstructible, IVekVisible, IVekVisibility, IO::IVekRootPath>()
         .Add<IVekDestroyable, IVekPurchasable, IVekUnlockable>()
         .Add<IVekGuidIdentifiable, IVekIntIdentifiable, IVekLongIdentifiable, IVekStringIdentifiable>()
         .Add<VekBaseEvent, VekGameIsStartedEvent, VekTimeIsUpEvent, VekScenarioFailedEvent, VekScenarioSucceededEvent>()
-        .Add<IVekVisibilityCondition, VekAreaBase, ObservableDisableTrigger>();
+        .Add<IVekVisibilityCondition, VekAreaBase, ObservableDisableTrigger>()
+        .Add<IVekSceneLoader, IVekSceneLoaderByIndex, IVekSceneLoaderByName, VekSceneLoaderBase>()
+        .Add<VekSceneLoaderByIndex, VekNonObservedAsyncSceneLoaderByIndex>()
+        .Add<VekSceneLoaderByName, VekNonObservedAsyncSceneLoaderByName>()
+        .Add<VekSceneInvokerAfterSeconds, VekLogViewerInvoker>();
 }
 
 }  // namespace Vekora
