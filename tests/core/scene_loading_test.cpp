@@ -19,8 +19,9 @@ protected:
         AddScene("Splash", R"([{"name": "Viewer"}, {"name": "Loader", "components": [)" + components + "]}]");
         AddScene("Menu");
         Boot();
-        Scenes::Loaded().Subscribe(
-            Detached, [this](const Scene& scene, LoadMode mode) { loads.push_back(scene.name + ' ' + EnumName(mode)); });
+        Scenes::Loaded().Subscribe(Detached, [this](const Scene& scene, LoadMode mode) {
+            loads.push_back(scene.name + ' ' + EnumName(mode));
+        });
     }
 
     Texts LoadsWithin(int frames) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/extensions/vek_collection_ext.h"
+#include "core/extensions/vek_date_time_ext.h"
 #include "core/extensions/vek_enum_ext.h"
 #include "core/extensions/vek_object_ext.h"
 #include "core/extensions/vek_string_ext.h"
@@ -36,10 +37,8 @@ TEST(Strings, TheNthOccurrenceIsCountedFromTheStart) {
 TEST(Strings, EachTestOfEmptinessHasItsOwnIdeaOfWhiteSpace) {
     // Blank, whitespace, empty or whitespace, null or white space.
     const std::vector<std::pair<std::string, std::array<bool, 4>>> cases{
-        {"", {true, false, true, true}},
-        {" ", {true, true, true, true}},
-        {"   ", {true, false, false, true}},
-        {"\t\u0085\u00A0\u2029", {false, false, false, true}},
+        {"", {true, false, true, true}},           {" ", {true, true, true, true}},
+        {"   ", {true, false, false, true}},       {"\t\u0085\u00A0\u2029", {false, false, false, true}},
         {" \u200B", {false, false, false, false}},
     };
     for (const auto& [text, expected] : cases) {
@@ -48,6 +47,22 @@ TEST(Strings, EachTestOfEmptinessHasItsOwnIdeaOfWhiteSpace) {
             << '"' << text << '"';
     }
     EXPECT_TRUE(IsNullOrBlank(std::nullopt) && IsNullOrEmpty(std::nullopt) && IsNullOrWhiteSpace(std::nullopt));
+}
+
+TEST(Dates, TwoDatesAreTheSameDownToTheFirstPartThatDiffers) {
+    using namespace VekDateTimeExt;
+    const DateTime moment = DateTime::Parse("2024-02-09T13:05:07.0012345");
+    const std::array tests{IsSameYear,   IsSameMonth,  IsSameDay,        IsSameHour,
+                           IsSameMinute, IsSameSecond, IsSameMillisecond};
+    const std::array others{"2023-02-09T13:05:07.001",  "2024-03-09T13:05:07.001",  "2024-02-08T13:05:07.001",
+                            "2024-02-09T12:05:07.001",  "2024-02-09T13:04:07.001",  "2024-02-09T13:05:06.001",
+                            "2024-02-09T13:05:07.0009", "2024-02-09T13:05:07.0019Z"};
+    for (std::size_t differing = 0; differing < others.size(); ++differing) {
+        for (std::size_t part = 0; part < tests.size(); ++part) {
+            EXPECT_EQ(tests[part](moment, DateTime::Parse(others[differing])), part < differing) << others[differing];
+        }
+    }
+    EXPECT_EQ(ToLongTimeStampString(moment), "202402091305070012345");
 }
 
 enum class Sides { None = 0, Left = 1, Right = 2, Both = 3, Top = 4 };

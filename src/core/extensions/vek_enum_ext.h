@@ -34,7 +34,8 @@ std::optional<Attribute> GetAttribute(Enum src) {
     for (const std::any& attribute : member->attributes) {
         const Attribute* wanted = std::any_cast<Attribute>(&attribute);
         if (!wanted) continue;
-        if (single) throw std::logic_error(member->name + " has more than one " + Engine::DottedName(typeid(Attribute)));
+        if (single)
+            throw std::logic_error(member->name + " has more than one " + Engine::DottedName(typeid(Attribute)));
         single = *wanted;
     }
     return single;

@@ -1,9 +1,9 @@
 #include "engine/net/curl_library.h"
 
-#include <dlfcn.h>
-
 #include <cstdint>
 #include <stdexcept>
+
+#include <dlfcn.h>
 
 namespace Engine::Http::Detail {
 namespace {

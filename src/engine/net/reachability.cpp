@@ -1,9 +1,9 @@
 #include "engine/net/reachability.h"
 
+#include <memory>
+
 #include <ifaddrs.h>
 #include <net/if.h>
-
-#include <memory>
 
 #include "engine/object/per_run.h"
 

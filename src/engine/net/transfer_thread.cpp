@@ -94,8 +94,9 @@ private:
             return Failure(Outcome::ProcessingFailure, fmt::format("The answer is over {} MiB", LargestBody >> 20));
         }
         if (result != CURLE_OK) {
-            return Failure(result == CURLE_BAD_CONTENT_ENCODING ? Outcome::ProcessingFailure : Outcome::ConnectionFailure,
-                           errorText.front() ? errorText.data() : curl.easyErrorText(result));
+            return Failure(
+                result == CURLE_BAD_CONTENT_ENCODING ? Outcome::ProcessingFailure : Outcome::ConnectionFailure,
+                errorText.front() ? errorText.data() : curl.easyErrorText(result));
         }
         if (!transfer->request.isPicture) return {.text = std::move(body)};
         try {
