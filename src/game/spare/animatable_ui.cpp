@@ -1,0 +1,88 @@
+#include "game/spare/animatable_ui.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Vekora::Brisko {
+
+using Engine::RectTransform;
+using Engine::Vector2;
+
+namespace {
+
+void MoveTo(RectTransform& rect, Vector2 position, float seconds) {
+    Engine::Tweens::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+}
+
+}  // namespace
+
+void AnimatableUIBase::Describe(Engine::TypeOf<AnimatableUIBase>& type) {
+    type.Abstract()
+        .Field("time", &AnimatableUIBase::time)
+        .Operation("PlayEnterAnimation", &AnimatableUIBase::PlayEnterAnimation)
+        .Operation("PlayExitAnimation", &AnimatableUIBase::PlayExitAnimation)
+        .Operation("PlayInstantExitAnimation", &AnimatableUIBase::PlayInstantExitAnimation);
+}
+
+void AnimatableUIBase::OnCreated() {
+    rectTransform = GetComponent<RectTransform>();
+    initialPosition = rectTransform->AnchoredPosition();
+    initialRotation = rectTransform->EulerAngles();
+    initialScale = rectTransform->LocalScale();
+    initialDeltaScale = rectTransform->SizeDelta();
+}
+
+void AnimatableUIBase::ScaleAnimation(Vector2 scale, float seconds, std::function<void()> action) {
+    const Engine::Tween tween = Engine::Tweens::Scale(GetTransform(), {scale, 0}, seconds);
+    if (action) tween.OnComplete(std::move(action));
+}
+
+void AnimatableUIBase::MoveAnimation(Vector2 move) { MoveTo(*rectTransform, move, 1); }
+void AnimatableUIBase::ResetMoveAnimation(float seconds) { MoveTo(*rectTransform, initialPosition, seconds); }
+
+void AnimatableUIBase::MoveAnimationOneUnit(Axis axis, float seconds) {
+    const int along = axis == Axis::right || axis == Axis::left ? 0 : 1;
+    const float goal = axis == Axis::right || axis == Axis::up ? initialDeltaScale[along] : -initialDeltaScale[along];
+    RectTransform& rect = *rectTransform;
+    const auto set = [&rect, along](float value) {
+        Vector2 position = rect.AnchoredPosition();
+        position[along] = value;
+        rect.SetAnchoredPosition(position);
+    };
+    Engine::Tweens::To(rect, [&rect, along] { return rect.AnchoredPosition()[along]; }, set, goal, seconds);
+}
+
+void PopUI::Describe(Engine::TypeOf<PopUI>& type) {
+    type.Base<AnimatableUIBase>().Field("isDestroyAfterExit", &PopUI::isDestroyAfterExit);
+}
+
+void PopUI::OnCreated() {
+    AnimatableUIBase::OnCreated();
+    eventTrigger = GetComponent<Engine::EventTrigger>();
+    if (eventTrigger) eventTrigger->SetEnabled(false);
+    OnEnterAnimation.Subscribe(this, [this] {
+        ScaleAnimation(initialScale, Time());
+        if (eventTrigger) StartRoutine(EnableTriggerSoon());
+    });
+    OnExitAnimation.Subscribe(this, [this] {
+        ScaleAnimation({}, Time(), [self = Engine::Ref(this)] {
+            if (self) self->FinishExit();
+        });
+    });
+}
+
+Engine::Routine PopUI::EnableTriggerSoon() {
+    co_await Engine::Delay(Time() * 0.3f);
+    eventTrigger->SetEnabled(true);
+}
+
+void PopUI::FinishExit() {
+    if (isDestroyAfterExit) {
+        const Engine::Ref<Engine::Transform> parent = GetTransform().Parent();
+        Engine::Destroy(parent ? parent->GetSceneObject() : GetSceneObject());
+    }
+    if (eventTrigger) eventTrigger->SetEnabled(false);
+}
+
+}  // namespace Vekora::Brisko

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/reactive/event.h"
+#include "engine/world/behaviour.h"
+
+namespace Engine {
+class EventTrigger;
+class RectTransform;
+}  // namespace Engine
+
+namespace Vekora::Brisko {
+
+class IAnimateable {
+public:
+    virtual ~IAnimateable() = default;
+    virtual void PlayEnterAnimation() = 0;
+    virtual void PlayExitAnimation() = 0;
+};
+
+/// The base of panels that come and go with a tween. A subclass says how by subscribing to the two events.
+class AnimatableUIBase : public Engine::Behaviour, public virtual IAnimateable {
+public:
+    enum class Axis { right, up, left, down };
+
+    static void Describe(Engine::TypeOf<AnimatableUIBase>& type);
+
+    /// Seconds that an animation takes.
+    float Time() const { return time; }
+
+    void PlayEnterAnimation() override { OnEnterAnimation.Raise(); }
+    void PlayExitAnimation() override { OnExitAnimation.Raise(); }
+    virtual void PlayInstantExitAnimation() {}
+
+    /// The scale along z goes to 0.
+    virtual void ScaleAnimation(Engine::Vector2 scale, float seconds) { ScaleAnimation(scale, seconds, {}); }
+    virtual void ScaleAnimation(Engine::Vector2 scale, float seconds, std::function<void()> action);
+    virtual void ResetScaleAnimation(float seconds) { ScaleAnimation(initialScale, seconds); }
+    /// Takes one second.
+    virtual void MoveAnimation(Engine::Vector2 move);
+    virtual void ResetMoveAnimation(float seconds);
+    /// To its own width or height from the anchors, along that axis alone.
+    virtual void MoveAnimationOneUnit(Axis axis, float seconds);
+
+    Engine::Event<> OnEnterAnimation, OnExitAnimation;
+
+protected:
+    AnimatableUIBase() = default;
+
+    void OnCreated() override;
+
+    /// As they were at its creation.
+    Engine::Vector2 initialPosition, initialRotation, initialScale, initialDeltaScale;
+    Engine::Ref<Engine::RectTransform> rectTransform;
+
+private:
+    float time = 0.3f;
+};
+
+/// A panel that pops in and out. An event trigger on it works only while it is in.
+class PopUI : public AnimatableUIBase {
+public:
+    static void Describe(Engine::TypeOf<PopUI>& type);
+
+    void PlayInstantExitAnimation() override { ScaleAnimation({}, 0); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    Engine::Routine EnableTriggerSoon();
+    void FinishExit();
+
+    bool isDestroyAfterExit = false;  ///< Its parent, or itself when it has none.
+    Engine::Ref<Engine::EventTrigger> eventTrigger;
+};
+
+}  // namespace Vekora::Brisko
