@@ -4,6 +4,7 @@
 #include "config/config_module.h"
 #include "core/core_module.h"
 #include "fire/fire_module.h"
+#include "game/game_module.h"
 #include "levels/levels_module.h"
 #include "scene/scene_module.h"
 #include "ui/ui_module.h"
@@ -11,7 +12,6 @@
 namespace Vekora::Brisko {
 
 void RegisterModules(Engine::Application& app) {
-    // One line for each module.
     RegisterCore(app);
     RegisterConfig(app);
     RegisterAnalytics(app);
@@ -19,6 +19,7 @@ void RegisterModules(Engine::Application& app) {
     RegisterLevels(app);
     RegisterFire(app);
     RegisterScene(app);
+    RegisterGame(app);
 }
 
 }  // namespace Vekora::Brisko
