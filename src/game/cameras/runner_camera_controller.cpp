@@ -34,8 +34,9 @@ void RunnerCameraController::OnLateFrame() {
     const Engine::Vector3 axes(factor(camData->AlongX()), factor(camData->AlongY()), factor(camData->AlongZ()));
     targetPos = target->GetTransform().Position() * axes;
     desiredPos = targetPos + camData->FollowOffset();
-    GetTransform().SetPosition(Engine::SmoothDamp(GetTransform().Position(), desiredPos, velocity, camData->FollowSmoothTime(),
-                                                  camData->MaxFollowSpeed(), Engine::Time::Delta() * factor(camState)));
+    GetTransform().SetPosition(Engine::SmoothDamp(GetTransform().Position(), desiredPos, velocity,
+                                                  camData->FollowSmoothTime(), camData->MaxFollowSpeed(),
+                                                  Engine::Time::Delta() * factor(camState)));
 }
 
 }  // namespace Vekora::Brisko

@@ -79,9 +79,27 @@ private:
     Engine::Ref<Engine::Sprite> NonePng, IncomePng, SpeedPng, BoostPng;
     Engine::Ref<Engine::Text> boostUpgradeText, speedUpgradeText, IncomeUpgradeText;
 
-    const Offer income{_incomeEconomy, &Brisko::Economy::Incomeindex, &Brisko::Economy::SetIncomeindex, IncomeButton, IncomePng, IncomeUpgradeText, incomeParticle};
-    const Offer speed{_speedEconomy, &Brisko::Economy::Speedindex, &Brisko::Economy::SetSpeedindex, SpeedButton, SpeedPng, speedUpgradeText, speedParticle};
-    const Offer boost{_boostEconomy, &Brisko::Economy::Boostindex, &Brisko::Economy::SetBoostindex, BoostButton, BoostPng, boostUpgradeText, boostParticle};
+    const Offer income{_incomeEconomy,
+                       &Brisko::Economy::Incomeindex,
+                       &Brisko::Economy::SetIncomeindex,
+                       IncomeButton,
+                       IncomePng,
+                       IncomeUpgradeText,
+                       incomeParticle};
+    const Offer speed{_speedEconomy,
+                      &Brisko::Economy::Speedindex,
+                      &Brisko::Economy::SetSpeedindex,
+                      SpeedButton,
+                      SpeedPng,
+                      speedUpgradeText,
+                      speedParticle};
+    const Offer boost{_boostEconomy,
+                      &Brisko::Economy::Boostindex,
+                      &Brisko::Economy::SetBoostindex,
+                      BoostButton,
+                      BoostPng,
+                      boostUpgradeText,
+                      boostParticle};
     Engine::SubscriptionSet subscriptions;
 };
 

@@ -49,7 +49,8 @@ void GainTextFlight::OnCreated() {
     // Steps of the golden ratio spread as evenly as any sequence can, as the seeds of a sunflower do.
     static Engine::PerRun<float> placeInFan;
     *placeInFan = std::fmod(*placeInFan + std::numbers::phi_v<float>, 1.0f);
-    direction = Engine::AngleAxis(Engine::Lerp(-fanAngle, fanAngle, *placeInFan), Engine::WorldForward) * Engine::WorldUp;
+    direction =
+        Engine::AngleAxis(Engine::Lerp(-fanAngle, fanAngle, *placeInFan), Engine::WorldForward) * Engine::WorldUp;
     GetTransform().SetLocalPosition(GetTransform().LocalPosition() + direction * startRadius);
 }
 

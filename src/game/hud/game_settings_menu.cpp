@@ -32,12 +32,14 @@ void GameSettingsMenuView::OnReady() {
 
 void GameSettingsMenuView::RegisterEventHandlers() {
     // The buttons need not go with the menu, so a punch may outlast it.
-    const auto punchThen = [self = Engine::Ref(this)](Engine::Transform& pressed, void (GameSettingsMenuView::*step)()) {
+    const auto punchThen = [self = Engine::Ref(this)](Engine::Transform& pressed,
+                                                      void (GameSettingsMenuView::*step)()) {
         DoPunchScale(pressed, [self, step] {
             if (self) (*self.*step)();
         });
     };
-    closeButton->Clicked().Subscribe(this, [this, punchThen] { punchThen(closeButton->GetTransform(), &GameSettingsMenuView::Hide); });
+    closeButton->Clicked().Subscribe(
+        this, [this, punchThen] { punchThen(closeButton->GetTransform(), &GameSettingsMenuView::Hide); });
     vibrationButton->Button()->Clicked().Subscribe(
         this, [this, punchThen] { punchThen(vibrationButton->GetTransform(), &GameSettingsMenuView::FlipVibration); });
 }

@@ -66,7 +66,9 @@ void UIManager::WriteLabels() {
 void UIManager::MoneyChange() {
     WriteLabels();
     Engine::Transform& icon = CornerMoneyImage->GetTransform();
-    Engine::Tweens::Scale(icon, Vector3(0.5f), 0.1f).OnComplete([&icon] { Engine::Tweens::Scale(icon, Vector3(1), 0.1f); });
+    Engine::Tweens::Scale(icon, Vector3(0.5f), 0.1f).OnComplete([&icon] {
+        Engine::Tweens::Scale(icon, Vector3(1), 0.1f);
+    });
 }
 
 void UIManager::FinishFlip() {

@@ -57,12 +57,14 @@ void RankTextUpdater::Describe(Engine::TypeOf<RankTextUpdater>& type) {
 }
 
 void RankTextUpdater::OnReady() {
-    for (const auto& opponent : Engine::World::FindAll<AIController>()) characters.emplace_back(opponent->GetSceneObject());
+    for (const auto& opponent : Engine::World::FindAll<AIController>())
+        characters.emplace_back(opponent->GetSceneObject());
     Engine::Timers::Every(this, 1, [this] { Rank(); });
 }
 
 void RankTextUpdater::Rank() {
-    std::ranges::sort(characters, {}, [](const Ref<SceneObject>& character) { return character->GetTransform().Position().z; });
+    std::ranges::sort(characters, {},
+                      [](const Ref<SceneObject>& character) { return character->GetTransform().Position().z; });
     const auto found = std::ranges::find(characters, mainCharacter);
     const auto index = found == characters.end() ? -1 : found - characters.begin();
     rankText->SetValue(fmt::format("Player:{}", std::ssize(characters) - index));

@@ -90,10 +90,10 @@ private:
     void setBeginPos();
 
     Engine::Ref<SimpleClipPlayer> _clipPlayer;
-    float WalkSpeed = 0;    ///< The click index above which it walks, from 0 to 3.5.
-    int distance = 10000;   ///< Track 0.
-    int distance2 = 20000;  ///< Track 1.
-    float SlowSpeed = 3.6f;    ///< The click index above which it runs, from 3.6 to 8.
+    float WalkSpeed = 0;     ///< The click index above which it walks, from 0 to 3.5.
+    int distance = 10000;    ///< Track 0.
+    int distance2 = 20000;   ///< Track 1.
+    float SlowSpeed = 3.6f;  ///< The click index above which it runs, from 3.6 to 8.
     Engine::Ref<Engine::Template> _fadeText;
     Engine::Ref<Engine::Image> _progressBar;
     Engine::Ref<Engine::CanvasGroup> _hand;

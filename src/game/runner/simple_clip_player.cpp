@@ -51,7 +51,8 @@ std::optional<std::string> SimpleClipPlayer::GetCurrentAnimationName() const {
 }
 
 void ClipPlayerExample::Describe(Engine::TypeOf<ClipPlayerExample>& type) {
-    type.Field("_clipPlayer", &ClipPlayerExample::_clipPlayer).Operation("PlayAnimation", &ClipPlayerExample::PlayAnimation);
+    type.Field("_clipPlayer", &ClipPlayerExample::_clipPlayer)
+        .Operation("PlayAnimation", &ClipPlayerExample::PlayAnimation);
 }
 
 }  // namespace Vekora::Brisko

@@ -19,11 +19,13 @@ void PoolingManager::OnReady() {
     for (const Pool& pool : pools) {
         if (poolDictionary.contains(pool.type)) throw std::invalid_argument("Two pools have the type " + pool.type);
         auto& queue = poolDictionary[pool.type];
-        for (int i = 0; i < pool.size; ++i) queue.emplace_back(Instantiate(*pool.template_, GetTransform()))->SetActive(false);
+        for (int i = 0; i < pool.size; ++i)
+            queue.emplace_back(Instantiate(*pool.template_, GetTransform()))->SetActive(false);
     }
 }
 
-Ref<SceneObject> PoolingManager::SpawnFromPool(const std::string& type, Engine::Vector3 position, Engine::Quaternion rotation) {
+Ref<SceneObject> PoolingManager::SpawnFromPool(const std::string& type, Engine::Vector3 position,
+                                               Engine::Quaternion rotation) {
     const auto found = poolDictionary.find(type);
     if (found == poolDictionary.end()) {
         Engine::Log::Warning("type : " + type + " doesn't exist.");

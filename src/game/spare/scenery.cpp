@@ -19,7 +19,8 @@ void RoadGenerator::Describe(Engine::TypeOf<RoadGenerator>& type) {
 }
 
 void RoadGenerator::OnReady() {
-    roadSegments.emplace_back(Instantiate(*roadTemplate, startPosition, Engine::FromEuler({0, 90, 0})))->SetActive(true);
+    roadSegments.emplace_back(Instantiate(*roadTemplate, startPosition, Engine::FromEuler({0, 90, 0})))
+        ->SetActive(true);
 }
 
 void RoadGenerator::OnFrame() {
@@ -53,7 +54,9 @@ void TextureSheet::ImageChange() {
 }
 
 void WobblePath::Describe(Engine::TypeOf<WobblePath>& type) {
-    type.Field("speed", &WobblePath::speed).Field("amplitude", &WobblePath::amplitude).Field("offset", &WobblePath::offset);
+    type.Field("speed", &WobblePath::speed)
+        .Field("amplitude", &WobblePath::amplitude)
+        .Field("offset", &WobblePath::offset);
 }
 
 void WobblePath::OnFrame() {
