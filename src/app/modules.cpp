@@ -8,6 +8,7 @@
 #include "levels/levels_module.h"
 #include "scene/scene_module.h"
 #include "ui/ui_module.h"
+#include "web/web_module.h"
 
 namespace Vekora::Brisko {
 
@@ -19,6 +20,7 @@ void RegisterModules(Engine::Application& app) {
     RegisterLevels(app);
     RegisterFire(app);
     RegisterScene(app);
+    RegisterWeb(app);
     RegisterGame(app);
 }
 

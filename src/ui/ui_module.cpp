@@ -2,7 +2,12 @@
 
 #include "engine/application/application.h"
 #include "ui/animation/vek_simple_clip_player.h"
+#include "ui/gizmos/vek_gizmos_drawers.h"
+#include "ui/input/vek_swipe_detector.h"
+#include "ui/popups/vek_popup_manager.h"
+#include "ui/popups/vek_popup_source_follower.h"
 #include "ui/quests/vek_quest_manager.h"
+#include "ui/tutorial/vek_tutorial_controller.h"
 
 namespace Vekora {
 
@@ -12,6 +17,12 @@ void RegisterUi(Engine::Application& app) {
     module.Add<Animation::VekSimpleClipPlayer>();
     module.Add<IVekCondition, IVekGoal, IVekQuest, IVekQuestManager, VekQuestInfo, VekQuestReward>();
     module.Add<VekCondition, VekGoal, VekQuest, VekQuestManager>();
+    module.Add<UI::IVekPopup, UI::IVekPopupSource, UI::IVekPopupManager, UI::IVekPopupSourceFollower>();
+    module.Add<UI::VekPopupBase, UI::VekPopupManager, UI::VekPopupSourceFollower>();
+    module.Add<UI::VekTutorialItem, UI::VekTutorialItemIdentifier, UI::VekTutorialItemHandlerBase>();
+    module.Add<UI::VekTutorialController, Input::VekSwipeDetector>();
+    module.Add<Gizmos::VekGizmosDrawerBase, Gizmos::VekSphereGizmosDrawer, Gizmos::VekBoxColliderBoundsCenterGizmos>();
+    module.Add<Gizmos::VekLastPositionsLineGizmosDrawer, Gizmos::VekLineDrawerOnPositionsGizmos>();
 }
 
 }  // namespace Vekora
