@@ -66,6 +66,7 @@ TEST_F(KitScene, ThePopupRidesAboveTheCartAndTheEditorShowsTheDrawers) {
     for (const unsigned color : {0xFF0000, 0x0000FF, 0xFF9F1C, 0xB026FF}) {
         EXPECT_GT(shot.Count({0, 150, 540, 550}, LooksLike(color, 40)), 20) << std::hex << color;
     }
+    EXPECT_LE(shot.Count({0, 700, 540, 1}, LooksLike(0xFF0000, 40)), 2) << "A line that passes the camera stays thin";
 }
 
 TEST_F(KitScene, TheTutorialIsWalkedThroughByTouch) {

@@ -15,6 +15,12 @@ using DebugDraw::Shape;
 
 /// A ribbon that faces the camera and is a pixel and a half wide at any distance.
 void AddLine(const View& view, DrawList& list, Vector3 from, Vector3 to, Color color) {
+    // It is cut at the near plane: an end behind the camera would twist the ribbon.
+    if (view.DepthOf(from) < view.DepthOf(to)) std::swap(from, to);
+    const float farDepth = view.DepthOf(from), nearDepth = view.DepthOf(to);
+    if (farDepth <= view.nearClip) return;
+    if (nearDepth < view.nearClip) to = Lerp(from, to, (farDepth - view.nearClip) / (farDepth - nearDepth));
+
     const Vector3 across = Normalized(cross(from - view.position, to - view.position));
     const Vector3 halfWidth = across * (1.5f * view.spread.y / Screen::Size().y);
     const auto corner = [&](Vector3 end, float side) {
