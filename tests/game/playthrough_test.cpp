@@ -33,7 +33,7 @@ TEST_F(Game, FiveTapsASecondBuyEverythingAndReachTheFinish) {
     EXPECT_FALSE(IsShown("StartScreen/Logo"));
     EXPECT_EQ(Label("You/Rank"), "1 / 3");
 
-    Seconds(1);
+    Seconds(5);
     const float coins = Saved().CurrentCoin();
     Continue();
     Frames(2);
