@@ -35,7 +35,9 @@ protected:
     }
 
     /// A point as shares of the screen's width, and of its height from the top.
-    static Engine::Vector2 At(float across, float down) { return Engine::Screen::Size() * Engine::Vector2(across, 1 - down); }
+    static Engine::Vector2 At(float across, float down) {
+        return Engine::Screen::Size() * Engine::Vector2(across, 1 - down);
+    }
 
     /// On the road, where no button is.
     void Tap(int count = 1) {

@@ -50,7 +50,8 @@ TEST_F(Game, FiveTapsASecondBuyEverythingAndReachTheFinish) {
     EXPECT_THAT(events, IsSupersetOf({StartsWith("design Upgrade:Income 4."), StartsWith("design Upgrade:Speed "),
                                       StartsWith("design Upgrade:Boost ")}));
     EXPECT_EQ(events[1], "progression start Level-0");
-    EXPECT_THAT(Texts(events.end() - 2, events.end()), ElementsAre("progression complete Level-0", "progression start Level-1"));
+    EXPECT_THAT(Texts(events.end() - 2, events.end()),
+                ElementsAre("progression complete Level-0", "progression start Level-1"));
 }
 
 TEST_F(Game, ARestartKeepsCoinsUpgradesLevelAndPosition) {
@@ -128,7 +129,8 @@ TEST_F(Game, LevelsWrapAroundAndNothingPilesUp) {
 
 TEST_F(Game, OddSavedValuesLeaveItPlayableAndItsLabelsRight) {
     Quit();
-    Engine::Files::Replace(DataFile("settings.json"), R"({"levelindex":7,"currentCoin":1e10,"incomeindex":-3,"speedindex":2147483647})");
+    Engine::Files::Replace(DataFile("settings.json"),
+                           R"({"levelindex":7,"currentCoin":1e10,"incomeindex":-3,"speedindex":2147483647})");
     Launch();
     EXPECT_EQ(Saved().Levelindex(), 0);
     EXPECT_EQ(Label("Coins"), "10000000000");

@@ -68,7 +68,8 @@ TEST_F(Running, OpponentsRunSevenUnitsASecondAndShowOnlyNearThePlayer) {
     Seconds(1);
     EXPECT_NEAR(opponent.Position().z - start, 7, 0.001f);
 
-    for (const auto& [lead, isShown] : {std::pair(55, true), {62, false}, {55, false}, {48, true}, {-5, true}, {-12, false}, {-5, false}}) {
+    for (const auto& [lead, isShown] :
+         {std::pair(55, true), {62, false}, {55, false}, {48, true}, {-5, true}, {-12, false}, {-5, false}}) {
         PutRunnerAt(opponent.Position().z - static_cast<float>(lead));
         Frames(2);
         EXPECT_EQ(Element("Magenta/Body").GetComponent<Engine::SkinnedMeshRenderer>()->IsEnabled(), isShown) << lead;
@@ -81,7 +82,8 @@ TEST_F(Running, RanksFollowTheOrderOnTheRoad) {
     Element("Magenta").GetTransform().SetPosition({0, 0, 80});
     Element("Mint").GetTransform().SetPosition({0, 0, 150});
     Seconds(0.1);
-    EXPECT_THAT((Texts{Label("Mint/Trail/Rank"), Label("You/Rank"), Label("Magenta/Trail/Rank/Place")}), ElementsAre("1 / 3", "2 / 3", "3 / 3"));
+    EXPECT_THAT((Texts{Label("Mint/Trail/Rank"), Label("You/Rank"), Label("Magenta/Trail/Rank/Place")}),
+                ElementsAre("1 / 3", "2 / 3", "3 / 3"));
 }
 
 TEST_F(Running, RoadPiecesTouchAndKeepAheadOfTheRunner) {
@@ -90,7 +92,8 @@ TEST_F(Running, RoadPiecesTouchAndKeepAheadOfTheRunner) {
     std::vector<float> origins;
     for (const auto& piece : Element("Road").GetTransform().Children()) {
         origins.push_back(piece->Position().z);
-        EXPECT_FLOAT_EQ(piece->GetSceneObject().GetComponentInChildren<Engine::MeshFilter>()->GetMesh()->GetBounds().Size().z, 100);
+        EXPECT_FLOAT_EQ(
+            piece->GetSceneObject().GetComponentInChildren<Engine::MeshFilter>()->GetMesh()->GetBounds().Size().z, 100);
     }
     EXPECT_THAT(origins, ElementsAre(0, 100, 200, 300, 400));
 }

@@ -12,7 +12,9 @@ class Shop : public Game {
 protected:
     /// Without the coin that a tap on the button would earn.
     static Upgrade& Till() { return *Engine::World::FindFirst<Upgrade>(); }
-    static std::string Card(std::string_view button) { return Element(button).GetComponent<Engine::Image>()->GetSprite()->Name(); }
+    static std::string Card(std::string_view button) {
+        return Element(button).GetComponent<Engine::Image>()->GetSprite()->Name();
+    }
     static float Daylight() { return Element("Sun").GetComponent<Engine::Light>()->Intensity(); }
 };
 

@@ -33,7 +33,9 @@ protected:
 TEST_F(Placed, APoolHandsOutItsObjectsInTurn) {
     Play(R"([{"components": [{"type": "PoolingManager", "pools": [
         {"type": "crate", "template": "Crate", "size": 2}, {"type": "none", "template": "Crate"}]}]}])");
-    const auto spawn = [](const char* type) { return (*PoolingManager::instance)->SpawnFromPool(type, {1, 2, 3}, Engine::NoRotation); };
+    const auto spawn = [](const char* type) {
+        return (*PoolingManager::instance)->SpawnFromPool(type, {1, 2, 3}, Engine::NoRotation);
+    };
     const auto first = spawn("crate");
     EXPECT_TRUE(first->IsActive());
     EXPECT_THAT(first->GetTransform().Position(), IsNear({1, 2, 3}));
@@ -90,7 +92,8 @@ TEST_F(Placed, APanelPopsInSlidesAndTakesItsParentAlongWhenItLeaves) {
 }
 
 TEST_F(Placed, TheRunnerCameraWaitsUntilToldAndKeepsToItsAxes) {
-    Play(R"([{"name": "Target", "position": [2, 7, 30]}, {"name": "Eye", "components": [{"type": "RunnerCameraController",
+    Play(
+        R"([{"name": "Target", "position": [2, 7, 30]}, {"name": "Eye", "components": [{"type": "RunnerCameraController",
         "target": "#Target", "camData": {"type": "RunnerCameraControllerData", "alongY": "Ignore"}}]}])");
     Seconds(1);
     EXPECT_THAT(PositionOf("Eye"), IsNear({0, 0, 0}));
@@ -122,7 +125,8 @@ TEST_F(Placed, ThePublisherStartsBothSdksOnceAndKeepsItsKeyOutOfTheLog) {
     Frames(3);
     EXPECT_EQ(ads.key, "secret");
     EXPECT_EQ(Engine::SocialSdk::Current().ActivationCount(), 1);
-    EXPECT_THAT(TakeInformation(), ElementsAre("[Pelloran] Ad Mediation initialized", "[Pelloran] Social SDK initialized"));
+    EXPECT_THAT(TakeInformation(),
+                ElementsAre("[Pelloran] Ad Mediation initialized", "[Pelloran] Social SDK initialized"));
 
     EXPECT_FALSE(Spawn<Pelloran>());
     EXPECT_THAT(TakeProblems(), ElementsAre("warning: Instance of Pelloran already exists!"));

@@ -45,7 +45,7 @@ std::string Label(std::string_view path) {
 bool IsShown(std::string_view path) {
     const SceneObject& element = Element(path);
     const auto placed = Detail::Placement::Of(element.GetTransform());
-    return element.IsActive() && placed.isOnCanvas && placed.isShown && placed.tint.a > 0;
+    return element.IsActive() && placed.isOnCanvas && placed.isShown && placed.tint.a >= placed.FaintestAlpha;
 }
 
 }  // namespace Testing

@@ -26,6 +26,9 @@ enum class Purpose { Drawing, Pointing };
 
 /// Where an element is on the screen, and what it has inherited.
 struct Placement {
+    /// Anything fainter changes no pixel, and is not drawn.
+    static constexpr float FaintestAlpha = 0.5f / 255;
+
     static Placement Of(const Transform& transform, Purpose purpose = Purpose::Pointing);
     Placement OfChild(const Transform& child, Purpose purpose) const;
 

@@ -168,7 +168,8 @@ private:
 
     bool IsInSight(const Rect& local) const {
         const Rect box = placed.ToScreen(local);
-        return tint.a > 0 && all(lessThan(box.Min(), placed.clip.Max())) && all(lessThan(placed.clip.Min(), box.Max()));
+        return tint.a >= Placement::FaintestAlpha && all(lessThan(box.Min(), placed.clip.Max())) &&
+               all(lessThan(placed.clip.Min(), box.Max()));
     }
 
     /// At rest, the nearest point that lies on a corner of the screen's pixels.
