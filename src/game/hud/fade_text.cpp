@@ -1,8 +1,5 @@
 #include "game/hud/fade_text.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/animation/clip_player.h"
 #include "engine/object/per_run.h"
 #include "engine/ui/canvas.h"
@@ -40,22 +37,28 @@ void FadeText::SetAlphaOne() { canvasGroup->SetAlpha(1); }
 void FadeText::destroyThis() { Engine::Destroy(transform->Parent()->GetSceneObject()); }
 
 void GainTextFlight::Describe(Engine::TypeOf<GainTextFlight>& type) {
-    type.Field("fanAngle", &GainTextFlight::fanAngle)
-        .Field("startRadius", &GainTextFlight::startRadius)
-        .Field("speed", &GainTextFlight::speed);
+    type.Field("calm", &GainTextFlight::calm).Field("rush", &GainTextFlight::rush).Field("rushInterval", &GainTextFlight::rushInterval);
+}
+
+void GainTextFlight::Lanes::Describe(Engine::TypeOf<Lanes>& type) {
+    type.Field("starts", &Lanes::starts).Field("speed", &Lanes::speed);
 }
 
 void GainTextFlight::OnCreated() {
-    // Steps of the golden ratio spread as evenly as any sequence can, as the seeds of a sunflower do.
-    static Engine::PerRun<float> placeInFan;
-    *placeInFan = std::fmod(*placeInFan + std::numbers::phi_v<float>, 1.0f);
-    direction =
-        Engine::AngleAxis(Engine::Lerp(-fanAngle, fanAngle, *placeInFan), Engine::WorldForward) * Engine::WorldUp;
-    GetTransform().SetLocalPosition(GetTransform().LocalPosition() + direction * startRadius);
+    struct Traffic {
+        std::size_t count = 0;
+        Engine::Duration rushUntil{};
+    };
+    static Engine::PerRun<Traffic> traffic;
+
+    const Lanes& lanes = Engine::Time::Elapsed() < traffic->rushUntil ? rush : calm;
+    traffic->rushUntil = Engine::Time::Elapsed() + Engine::ToDuration(rushInterval);
+    speed = lanes.speed;
+    if (!lanes.starts.empty()) Move(lanes.starts[traffic->count++ % lanes.starts.size()]);
 }
 
-void GainTextFlight::OnLateFrame() {
-    GetTransform().SetLocalPosition(GetTransform().LocalPosition() + direction * speed * Engine::Time::Delta());
+void GainTextFlight::Move(Engine::Vector2 distance) {
+    GetTransform().SetLocalPosition(GetTransform().LocalPosition() + Engine::Vector3(distance, 0));
 }
 
 }  // namespace Vekora::Brisko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/world/behaviour.h"
 
@@ -33,20 +34,27 @@ private:
     Engine::Ref<Engine::Transform> transform;  ///< Carries the text; its parent is the whole instance.
 };
 
-/// Sends a gain text up along a ray of its own. Each takes the widest gap that those before it have left in the fan,
-/// so that even a hundred a second do not cover each other.
+/// Lets a gain text rise in the next of a few lanes. Texts that come in a rush have lanes of their own, further apart
+/// and faster, so that even a hundred a second do not cover each other.
 class GainTextFlight : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeOf<GainTextFlight>& type);
 
 private:
-    void OnCreated() override;
-    void OnLateFrame() override;
+    struct Lanes {
+        static void Describe(Engine::TypeOf<Lanes>& type);
 
-    float fanAngle = 50;     ///< Degrees to either side of straight up.
-    float startRadius = 60;  ///< Canvas units from where it stands.
-    float speed = 400;       ///< Canvas units a second.
-    Engine::Vector3 direction;
+        std::vector<Engine::Vector2> starts;  ///< From where the object stands, in the units of the canvas.
+        float speed = 0;                      ///< Those units a second.
+    };
+
+    void OnCreated() override;
+    void OnLateFrame() override { Move({0, speed * Engine::Time::Delta()}); }
+    void Move(Engine::Vector2 distance);
+
+    Lanes calm, rush;
+    float rushInterval = 0.04f;  ///< A text that follows another within these seconds is in a rush.
+    float speed = 0;
 };
 
 }  // namespace Vekora::Brisko
