@@ -2,6 +2,11 @@
 
 #include "engine/application/application.h"
 #include "ui/animation/vek_simple_clip_player.h"
+#include "ui/effects/vek_bounce_effect.h"
+#include "ui/effects/vek_continuous_canvas_group_fade_in_out_effect.h"
+#include "ui/effects/vek_effects_player.h"
+#include "ui/views/vek_base_view.h"
+#include "ui/views/vek_image_percent_view.h"
 #include "ui/gizmos/vek_gizmos_drawers.h"
 #include "ui/input/vek_swipe_detector.h"
 #include "ui/popups/vek_popup_manager.h"
@@ -13,7 +18,8 @@ namespace Vekora {
 
 void RegisterUi(Engine::Application& app) {
     Engine::Module& module = app.AddModule("Vekora.Ui");
-    // One line for each topic.
+    module.Add<UI::IVekBaseView, UI::VekBaseView, UI::VekBootView, UI::VekImagePercentView>();
+    module.Add<UI::VekEffectsPlayer, UI::VekBounceEffect, UI::VekContinuousCanvasGroupFadeInOutEffect>();
     module.Add<Animation::VekSimpleClipPlayer>();
     module.Add<IVekCondition, IVekGoal, IVekQuest, IVekQuestManager, VekQuestInfo, VekQuestReward>();
     module.Add<VekCondition, VekGoal, VekQuest, VekQuestManager>();
