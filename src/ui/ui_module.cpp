@@ -5,14 +5,14 @@
 #include "ui/effects/vek_bounce_effect.h"
 #include "ui/effects/vek_continuous_canvas_group_fade_in_out_effect.h"
 #include "ui/effects/vek_effects_player.h"
-#include "ui/views/vek_base_view.h"
-#include "ui/views/vek_image_percent_view.h"
 #include "ui/gizmos/vek_gizmos_drawers.h"
 #include "ui/input/vek_swipe_detector.h"
 #include "ui/popups/vek_popup_manager.h"
 #include "ui/popups/vek_popup_source_follower.h"
 #include "ui/quests/vek_quest_manager.h"
 #include "ui/tutorial/vek_tutorial_controller.h"
+#include "ui/views/vek_base_view.h"
+#include "ui/views/vek_image_percent_view.h"
 
 namespace Vekora {
 

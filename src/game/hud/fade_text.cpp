@@ -37,7 +37,9 @@ void FadeText::SetAlphaOne() { canvasGroup->SetAlpha(1); }
 void FadeText::destroyThis() { Engine::Destroy(transform->Parent()->GetSceneObject()); }
 
 void GainTextFlight::Describe(Engine::TypeOf<GainTextFlight>& type) {
-    type.Field("calm", &GainTextFlight::calm).Field("rush", &GainTextFlight::rush).Field("rushInterval", &GainTextFlight::rushInterval);
+    type.Field("calm", &GainTextFlight::calm)
+        .Field("rush", &GainTextFlight::rush)
+        .Field("rushInterval", &GainTextFlight::rushInterval);
 }
 
 void GainTextFlight::Lanes::Describe(Engine::TypeOf<Lanes>& type) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/effects/ribbon_renderer.h"
+#include "engine/effects/ribbons.h"
 
 namespace Vekora::Level {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/effects/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/per_run.h"
@@ -222,6 +223,9 @@ void PaintInterface(Overlay& overlay) {
         for (const Component* component : object.Components()) {
             PaintIf<Image>(*component, placed, overlay);
             PaintIf<Text>(*component, placed, overlay);
+            if (&component->GetType() == &TypeFor<ParticleSystem>()) {
+                static_cast<const ParticleSystem*>(component)->Paint(overlay, placed);
+            }
         }
     });
 }
