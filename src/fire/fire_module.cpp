@@ -4,6 +4,7 @@
 #include "fire/components/vek_fire_creator.h"
 #include "fire/components/vek_fire_start_position_setter.h"
 #include "fire/components/vek_fire_testers.h"
+#include "fire/components/vek_grid_info_gizmos_drawer.h"
 #include "fire/components/vek_raycast_fire_extinguish.h"
 
 namespace Vekora {
@@ -14,7 +15,7 @@ void RegisterFire(Engine::Application& app) {
         .Add<VekGridInfo, VekFireCreator, VekFireExtinguishHitEvent, VekRaycastFireExtinguish>()
         .Add<IVekFireStartPositionSetter, VekFireStartPositionSetter, VekNearestColliderFireStartPositionSetter,
              VekRandomMeshFilterFireStartPositionSetter>()
-        .Add<VekFireCreatorTester, VekFireDamageTester>();
+        .Add<VekGridInfoGizmosDrawer, VekFireCreatorTester, VekFireDamageTester>();
 }
 
 }  // namespace Vekora

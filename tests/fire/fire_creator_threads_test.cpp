@@ -66,9 +66,9 @@ TEST_F(FireCreator, AFireSpreadsCharsSmokesAndIsPutOut) {
     AwaitGrid();
     const Ref<SoundSource> sound = On<SoundSource>("FireAudio");
     EXPECT_TRUE(sound->IsPlaying());
-    EXPECT_GT(Particles("FireEffect"), 0);
 
     FramesUntil([] { return BurnAmount("Right") == 1 && Particles("SmokeEffect") > 0; });
+    EXPECT_GT(Particles("FireEffect"), 0);
     EXPECT_LT(HitPointAt({11.3f, 1, 0}), 0);
     EXPECT_FALSE(fire->IsFireExtinguished());
 
@@ -131,6 +131,12 @@ TEST_F(FireCreator, OpaqueMaterialsShareOneBurnMaterialWithTheLookOfTheLast) {
 }
 
 TEST_F(FireCreator, AVentShowsOnceOutsideAndWithinAndThickSmokeOnlyWithin) {
+    // The built-in effects thin their smoke out at random.
+    AddResource("FireSystem/Prefabs/FireEffect.json", R"({"object": {"name": "FireEffect",
+        "components": [{"type": "ParticleSystem"}],
+        "children": [{"name": "Haze", "components": [{"type": "ParticleSystem"}]}]}})");
+    AddResource("FireSystem/Prefabs/SmokeEffect.json",
+                R"({"object": {"name": "SmokeEffect", "components": [{"type": "ParticleSystem"}]}})");
     Build({});
     AwaitGrid();
     EXPECT_EQ(On<ParticleSystem>("FireEffect")->Lights().maxCount, 150);

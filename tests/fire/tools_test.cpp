@@ -1,6 +1,7 @@
 #include "core/messages/vek_message_bus.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/debug_draw.h"
 #include "fire/components/vek_fire_start_position_setter.h"
 #include "fire/components/vek_fire_testers.h"
 #include "fire/components/vek_raycast_fire_extinguish.h"
@@ -106,6 +107,40 @@ TEST_F(FireTools, ControlClicksLightAndCoolAndTheDamageTesterReportsIt) {
     InputQueue::PressKey(Key::LeftMouse);
     Frames(2);
     EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+class GridGizmo : public ShedTest {
+protected:
+    void Show(std::string_view switches) {
+        options.isEditor = true;
+        Build({.components = fmt::format(
+                   R"({{"type": "VekGridInfoGizmosDrawer", "isDrawGizmosWhenSelected": false, {}}},)", switches)});
+        AwaitGrid();
+        DebugDraw::SetSink([this](const DebugDraw::Shape& shape) {
+            (shape.kind == DebugDraw::Kind::Cube ? solid : wire).push_back(shape);
+        });
+    }
+
+    std::vector<DebugDraw::Shape> solid, wire;
+};
+
+TEST_F(GridGizmo, TheEdgesWinOverTheOtherModes) {
+    Show(R"("isDrawBorders": true, "isDrawFlammables": true)");
+    Frames();
+    EXPECT_EQ(wire.size(), 8 * 4 * 4);
+    ASSERT_EQ(solid.size(), 4 * (8 + 2 + 2));
+    EXPECT_EQ(solid[0].position, Vector3(8, 0, -1));
+    EXPECT_EQ(solid[0].color, (Color{1, 0, 0}));
+}
+
+TEST_F(GridGizmo, TheSpreadMapColoursAFireItsNeighboursAndTheRest) {
+    Show(R"("isDrawSpreadMap": true, "isDrawAllSpreadMap": true)");
+    Grid().HitPoint[1] = -15;
+    Frames();
+    EXPECT_EQ(wire[0].color, (Color{0, 1, 0})) << "the first cell was drawn before the fire beside it";
+    ASSERT_EQ(solid.size(), 3 * 2 * 2 - 1);
+    EXPECT_EQ(solid[0].color, (Color{1, 0.46078432f, 0.0078431375f}));
+    EXPECT_EQ(solid[1].color, (Color{1, 0.92156863f, 0.015686275f}));
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void ParticleSystem::Describe(TypeOf<ParticleSystem>& type) {
         .Field("rate", &ParticleSystem::rate)
         .Field("bursts", &ParticleSystem::bursts)
         .Field("maxCount", &ParticleSystem::maxCount)
+        .Field("emitShare", &ParticleSystem::emitShare)
         .Field("worldSpace", &ParticleSystem::isInWorldSpace)
         .Field("shape", &ParticleSystem::shape)
         .Field("radius", &ParticleSystem::radius)
@@ -199,7 +200,8 @@ void ParticleSystem::EmitOver(double seconds, Vector3 way) {
 }
 
 void ParticleSystem::Emit(Vector3 position) {
-    if (IsRunning() && !IsFull()) Add(IsLeftBehind() ? position : GetTransform().InverseTransformPoint(position), 0);
+    if (!IsRunning() || IsFull() || (emitShare < 1 && Draw({0, 1}) >= emitShare)) return;
+    Add(IsLeftBehind() ? position : GetTransform().InverseTransformPoint(position), 0);
 }
 
 void ParticleSystem::Add(Vector3 origin, double age) {
@@ -295,18 +297,26 @@ std::array<EffectVertex, 4> ParticleSystem::Corners(const Sighting& seen, const 
              {center - across + along, {low, high}, color}}};
 }
 
+float ParticleSystem::LuckThatShines() const {
+    if (ParticleCount() <= lights.maxCount) return lights.ratio;
+    std::vector<float> lucks(particles.size());
+    std::ranges::transform(particles, lucks.begin(), &Particle::luck);
+    const auto firstDark = lucks.begin() + std::max(lights.maxCount, 0);
+    std::ranges::nth_element(lucks, firstDark);
+    return std::min(*firstDark, lights.ratio);
+}
+
 void ParticleSystem::Submit(const View& view, DrawList& list) {
     if (particles.empty() || isOnCanvas) return;
     const Matrix4 toWorld = ToWorld();
     const EffectLook effectLook = Look();
     const Light* light = lights.isEnabled ? lights.light.Get() : nullptr;
-    int lightsLeft = light ? lights.maxCount : 0;
+    const float shiningBelow = light ? LuckThatShines() : 0;
 
     list.BeginEffect(effectLook, Sight(particles[particles.size() / 2], toWorld).position);
     for (const Particle& particle : particles) {
         const Sighting seen = Sight(particle, toWorld);
-        if (lightsLeft > 0 && seen.luck < lights.ratio) {
-            --lightsLeft;
+        if (seen.luck < shiningBelow) {
             const float intensity = light->Intensity() * lights.intensityMultiplier * seen.color.a;
             list.AddLight({seen.position, light->GetColor(), intensity, light->Range()});
         }

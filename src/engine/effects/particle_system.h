@@ -119,6 +119,9 @@ private:
     bool IsLeftBehind() const { return isInWorldSpace && !isOnCanvas; }
     /// From the space that the particles are kept in to the world.
     Matrix4 ToWorld() const { return IsLeftBehind() ? Matrix4(1) : GetTransform().LocalToWorld(); }
+    /// Particles with less luck than this shine. Picking by luck spreads the lights over the crowd and keeps them
+    /// steady.
+    float LuckThatShines() const;
     Sighting Sight(const Particle& particle, const Matrix4& toWorld) const;
     std::array<EffectVertex, 4> Corners(const Sighting& seen, const View& view, bool isTextured) const;
 
@@ -129,6 +132,7 @@ private:
     float rate = 0;            ///< Particles a second.
     std::vector<ParticleBurst> bursts;
     int maxCount = 1000;
+    float emitShare = 1;  ///< The chance that a call of `Emit` gives a particle: thins out a dense source evenly.
     bool isInWorldSpace = false;  ///< Otherwise the particles move, turn and scale with the object.
 
     EmitterShape shape = EmitterShape::Sphere;

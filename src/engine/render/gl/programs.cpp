@@ -90,7 +90,7 @@ void main() {
 constexpr const char* SurfaceFragment = R"(
 uniform sampler2D uMainTex, uBumpMap;
 uniform vec4 uLightPlaces[LIGHTS], uLightColors[LIGHTS];  // A place ends with one over the squared range.
-uniform vec2 uBurn;                                       // The amount, and the time.
+uniform vec3 uBurn;                                       // The amount, the time, and where the pattern starts.
 out vec4 result;
 
 #if BUMPED
@@ -136,13 +136,15 @@ void main() {
 #endif
     color.rgb *= light;
 #if BURNING
-    float grain = Grain(vGrain * 1.6);
-    float burnt = uBurn.x * 1.4 - 0.2 - grain;  // Above 0 behind the front.
-    color.rgb *= mix(vec3(1.0), vec3(0.5, 0.36, 0.25), smoothstep(-0.18, 0.0, burnt));
-    color.rgb = mix(color.rgb, light * (0.06 + 0.09 * grain), smoothstep(0.0, 0.04, burnt));
-    float glow = smoothstep(-0.025, 0.0, burnt) * (1.0 - smoothstep(0.0, 0.11, burnt));
-    glow *= 0.85 + 0.15 * sin(uBurn.y * 6.0 + grain * 40.0 + vGrain.y * 5.0);
-    color.rgb += vec3(1.5 * glow, 0.62 * glow * glow, 0.08 * glow * glow);
+    float grain = Grain(vGrain * 1.6 + uBurn.z * vec3(1.0, 1.7, 2.3));
+    float burnt = uBurn.x * 1.3 - 0.25 - grain;  // Above 0 behind the front.
+    // Charcoal keeps a trace of the paint's light and dark, so that the shapes stay readable.
+    vec3 charcoal = light * (0.05 + 0.06 * grain) + 0.2 * color.g;
+    color.rgb *= mix(vec3(1.0), vec3(0.45, 0.34, 0.26), smoothstep(-0.25, 0.0, burnt));
+    color.rgb = mix(color.rgb, charcoal, smoothstep(0.0, 0.04, burnt));
+    float glow = smoothstep(-0.025, 0.0, burnt) * (1.0 - smoothstep(0.0, 0.08, burnt));
+    glow *= 0.7 + 0.15 * sin(uBurn.y * 6.0 + grain * 40.0 + vGrain.y * 5.0);
+    color.rgb += vec3(1.3 * glow, 0.55 * glow * glow, 0.08 * glow * glow);
 #endif
     color.rgb = min(color.rgb, color.a);
 #endif

@@ -175,7 +175,10 @@ const Program& ScenePass::UseSurface(const Frame& frame, const DrawList::MeshEnt
     program.Set(Uniform::AmbientSwing, isLit ? (lighting.ambientSky - lighting.ambientGround) * 0.5f : Vector3(0));
     program.Set(Uniform::SunColor, isLit ? lighting.sunColor : Vector3(0));
     if (lightCount > 0) SetLights(program, std::span(lights).first(lightCount), frame.view.position);
-    if (burn > 0) program.Set(Uniform::Burn, Vector2(burn, std::fmod(Time::Now(), 100 * Pi)));
+    if (burn > 0) {
+        // Each material has a pattern of its own, or a wall of like panels would char like wallpaper.
+        program.Set(Uniform::Burn, Vector3(burn, std::fmod(Time::Now(), 100 * Pi), material->Id() % 97));
+    }
     if (mainTexture || bumpMap) {
         program.Set(Uniform::UvScales,
                     Vector4(material->GetTextureScale("_MainTex"), material->GetTextureScale("_BumpMap")));
