@@ -13,12 +13,10 @@ namespace {
 /// Where the scene is drawn with several samples for each pixel. The overlay is not: its edges are soft already.
 class SmoothTarget {
 public:
-    /// Binds it, cleared.
+    /// Binds it.
     void Begin(glm::ivec2 screenSize) {
         if (size != screenSize) Allocate(screenSize);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
     /// Blends the samples into the context's own framebuffer, and binds that.
@@ -88,7 +86,6 @@ Painter::Painter() : state(std::make_shared<State>()) {
         if (const auto painter = weak.lock()) painter->debugShapes.Add(shape);
     });
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0, 0, 0, 1);
     glDisable(GL_DITHER);
 }
 
@@ -97,15 +94,19 @@ Painter::~Painter() = default;
 void Painter::Paint() {
     const glm::ivec2 size = Screen::Size();
     state->textures.Sweep();
-    state->overlay.Clear();
-    Log::Guarded({}, [this] { Overlay::Drawing().Raise(state->overlay); });
 
     glViewport(0, 0, size.x, size.y);
     if (const Ref<Camera> camera = Camera::Shown()) {
         state->PaintScene(*camera);
     } else {
+        glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+
+    // The scene is being filled in meanwhile.
+    glFlush();
+    state->overlay.Clear();
+    Log::Guarded({}, [this] { Overlay::Drawing().Raise(state->overlay); });
     state->overlayPass.Draw(state->overlay, size);
 }
 

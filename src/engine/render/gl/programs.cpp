@@ -153,13 +153,14 @@ void main() {
 }
 )";
 
-// One triangle over the whole screen, at the far plane.
+// A strip over the screen from `uSkyBottom` up, at the far plane.
 constexpr const char* SkyVertex = R"(
 uniform mat3 uToWorld;
+uniform float uSkyBottom;
 out vec3 vDirection;
 
 void main() {
-    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+    vec2 corner = vec2(gl_VertexID < 2 ? -1.0 : 1.0, (gl_VertexID & 1) == 0 ? uSkyBottom : 1.0);
     vDirection = uToWorld * vec3(corner, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
@@ -213,7 +214,7 @@ void main() { result = texture(uMainTex, vUv) * vColor; }
 constexpr std::array<const char*, static_cast<std::size_t>(Uniform::Count)> UniformNames{
     "uToClip",       "uToWorld",  "uNormalToWorld", "uTint",        "uCoverage",    "uAmbientMean",
     "uAmbientSwing", "uSunColor", "uSunDirection",  "uFog",         "uSkyTop",      "uSkyHorizon",
-    "uSkyBelow",     "uSkyScale", "uUvScales",      "uLightPlaces", "uLightColors", "uBurn"};
+    "uSkyBelow",     "uSkyScale", "uSkyBottom", "uUvScales",      "uLightPlaces", "uLightColors", "uBurn"};
 
 std::string Source(unsigned variant, bool isVertex) {
     const auto has = [variant](Variant feature) { return variant & feature ? 1 : 0; };

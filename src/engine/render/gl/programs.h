@@ -25,6 +25,7 @@ enum class Uniform {
     SkyHorizon,
     SkyBelow,
     SkyScale,
+    SkyBottom,
     UvScales,
     LightPlaces,
     LightColors,

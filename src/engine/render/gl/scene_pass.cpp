@@ -1,5 +1,9 @@
 #include "engine/render/gl/scene_pass.h"
 
+#include <limits>
+#include <string_view>
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/time/time.h"
@@ -54,9 +58,27 @@ void SetLights(const Program& program, std::span<const PointLight> lights, Vecto
     program.Set(Uniform::LightColors, colors);
 }
 
+/// A software driver works on vertices in our thread and fills pixels in others, which begin only at a flush; flushing
+/// now and then lets both go on at once. A graphics processor would only be slowed by it.
+std::size_t FlushInterval() {
+    const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool isSoftware = driver && std::string_view(driver).starts_with("llvmpipe");
+    return isSoftware ? 3 * 8000 : std::numeric_limits<std::size_t>::max();
+}
+
+/// The share of the picture, from its bottom, in which the sky has just the horizon's colour.
+float PlainShareOfSky(const View& view, const Lighting& lighting) {
+    if (lighting.skyBelow != lighting.skyHorizon) return 0;
+    if (lighting.skyTop == lighting.skyHorizon) return 1;
+    if (!(view.up.y > 0)) return 0;
+    const float horizon = -(view.forward.y + std::abs(view.right.y) * view.spread.x) / (view.up.y * view.spread.y);
+    return Clamp01(horizon * 0.5f + 0.5f);
+}
+
 }  // namespace
 
-ScenePass::ScenePass(Programs& programs, TextureUploads& textures) : programs(programs), textures(textures) {
+ScenePass::ScenePass(Programs& programs, TextureUploads& textures)
+    : programs(programs), textures(textures), flushInterval(FlushInterval()) {
     softDot.Upload(SoftDot());
     glSamplerParameteri(repeating, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     effects.Declare(PositionAttribute, 3, GL_FLOAT, sizeof(EffectVertex), offsetof(EffectVertex, position));
@@ -70,7 +92,11 @@ void ScenePass::Draw(const DrawList& list, const View& view, const Lighting& lig
     Sort(frame);
     UploadEffects(list);
     inUse = nullptr;
+    unflushed = 0;
 
+    glDepthMask(GL_TRUE);
+    glClearColor(lighting.skyHorizon.r, lighting.skyHorizon.g, lighting.skyHorizon.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // What is blended needs the sky behind it, however early its queue puts it.
@@ -148,13 +174,21 @@ void ScenePass::DrawSubMesh(const Frame& frame, const DrawList::MeshEntry& entry
         const auto bone = static_cast<std::size_t>(chunk.bone);
         const Matrix4& toWorld = bone < entry.boneCount ? frame.list.bones[entry.firstBone + bone] : entry.localToWorld;
         if (!frame.view.Sees(chunk.bounds.Transformed(toWorld))) continue;
-        if (placed != &toWorld || first + count != chunk.firstIndex) {
-            Geometry::Draw(std::exchange(first, chunk.firstIndex), std::exchange(count, 0));
+        if (placed != &toWorld || first + count != chunk.firstIndex || unflushed + count >= flushInterval) {
+            DrawTriangles(std::exchange(first, chunk.firstIndex), std::exchange(count, 0));
             if (std::exchange(placed, &toWorld) != &toWorld) Place(program, toWorld, frame.view.position);
         }
         count += chunk.indexCount;
     }
-    Geometry::Draw(first, count);
+    DrawTriangles(first, count);
+}
+
+void ScenePass::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
+    Geometry::Draw(firstIndex, indexCount);
+    unflushed += indexCount;
+    if (unflushed < flushInterval) return;
+    glFlush();
+    unflushed = 0;
 }
 
 const Program& ScenePass::UseSurface(const Frame& frame, const DrawList::MeshEntry& entry, const Material* material) {
@@ -208,12 +242,16 @@ void ScenePass::DrawEffects(const Frame& frame, const EffectLook& look, std::siz
 
 void ScenePass::DrawSky(const Frame& frame) {
     const View& view = frame.view;
-    Use(frame, Sky).Set(Uniform::ToWorld, glm::mat3(view.right * view.spread.x, view.up * view.spread.y, view.forward));
+    const float plainShare = PlainShareOfSky(view, frame.lighting);
+    if (plainShare == 1) return;
+    const Program& program = Use(frame, Sky);
+    program.Set(Uniform::SkyBottom, plainShare * 2 - 1);
+    program.Set(Uniform::ToWorld, glm::mat3(view.right * view.spread.x, view.up * view.spread.y, view.forward));
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 const Program& ScenePass::Use(const Frame& frame, unsigned variant) {

@@ -8,8 +8,8 @@
 
 namespace Engine::Gl {
 
-/// Draws a `DrawList` into the bound framebuffer: what is solid from near to far, the sky where nothing was drawn,
-/// then what is blended from far to near.
+/// Clears the bound framebuffer and draws a `DrawList`: what is solid from near to far, the sky where nothing was
+/// drawn, then what is blended from far to near.
 class ScenePass {
 public:
     ScenePass(Programs& programs, TextureUploads& textures);
@@ -40,6 +40,7 @@ private:
     void UploadEffects(const DrawList& list);
     void DrawItems(const Frame& frame, std::span<const Item> run);
     void DrawSubMesh(const Frame& frame, const DrawList::MeshEntry& entry, std::size_t subMesh);
+    void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
     const Program& UseSurface(const Frame& frame, const DrawList::MeshEntry& entry, const Material* material);
     void DrawEffects(const Frame& frame, const EffectLook& look, std::size_t indexCount);
     void DrawSky(const Frame& frame);
@@ -57,6 +58,8 @@ private:
     std::vector<GLuint> effectIndexes;  ///< In the order of `items`.
     std::size_t nextEffectIndex = 0;
     const Program* inUse = nullptr;
+    const std::size_t flushInterval;  ///< In indexes, like the next.
+    std::size_t unflushed = 0;
 };
 
 }  // namespace Engine::Gl
