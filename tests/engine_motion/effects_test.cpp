@@ -2,6 +2,8 @@
 
 #include "engine/effects/particle_system.h"
 #include "engine/effects/ribbons.h"
+#include "engine/input/input.h"
+#include "engine/render/overlay.h"
 #include "engine/world/world.h"
 #include "support/engine_test.h"
 
@@ -42,6 +44,7 @@ protected:
 TEST_F(Effects, RateAndBurstsEmitTheSameAtEveryFrameRate) {
     BootWith(R"("type": "ParticleSystem", "duration": 0.25, "rate": 30, "life": 9, "bursts": [{"count": 5}])");
     for (const int frame : {3, 30, 90}) {
+        Frames();
         for (int time = 0; time < 990; time += frame) app->Frame(std::chrono::milliseconds(frame));
         EXPECT_EQ(particles->ParticleCount(), 30 + 4 * 5) << frame;
         place->GetSceneObject().SetActive(false);
@@ -86,7 +89,7 @@ TEST_F(Effects, AFastEmitterLeavesAnEvenStreamButNoneAcrossAJump) {
         Frames();
     }
     EXPECT_THAT(particles->ParticlePositions(),
-                ElementsAre(IsNear({0, 0, 0}), IsNear({1, 0, 0}), IsNear({900, 0, 0}), IsNear({900, 0, 0})));
+                ElementsAre(IsNear({1, 0, 0}), IsNear({2, 0, 0}), IsNear({900, 0, 0}), IsNear({900, 0, 0})));
 }
 
 TEST_F(Effects, PrewarmedWindIsThereAtOnceAndKeepsUpWithItsObject) {
@@ -112,6 +115,20 @@ TEST_F(Effects, ParticlesShineUpToTheirLimitEvenOutOfView) {
     EXPECT_TRUE(list.effectVertices.empty());
     ASSERT_EQ(list.lights.size(), 3U);
     EXPECT_EQ(list.lights[0].intensity, 0.5f);
+}
+
+TEST_F(Effects, OnACanvasParticlesAreDrawnInItsUnitsOverTheScene) {
+    BootWith(R"("type": "Canvas")", R"({"position": [100, 0, 0], "components": [{"type": "CanvasGroup", "alpha": 0.5},
+        {"type": "ParticleSystem", "worldSpace": true, "bursts": [{"count": 1}], "speed": 200, "size": 10}]})");
+    Screen::SetSize({1080, 1920});
+    Frames(51);
+
+    Overlay overlay;
+    Overlay::Drawing().Raise(overlay);
+    ASSERT_EQ(overlay.vertices.size(), 4U);
+    EXPECT_THAT(Vector3(overlay.vertices[0].position, 0), IsNear({540 + 200 - 10, 960 + 200 - 10, 0}, 0.01f));
+    EXPECT_EQ(overlay.vertices[0].color.a, 0.5f);
+    EXPECT_TRUE(Drawn().effects.empty());
 }
 
 TEST_F(Effects, ATrailReachesBackItsLifeAndStartsAfreshAfterAJumpOrAPause) {

@@ -82,6 +82,18 @@ TEST_F(Bodies, FallOntoTheGroundAndOnWhenItGoes) {
     EXPECT_NEAR(body->Velocity().y, -9.81f, 0.01f);
 }
 
+TEST_F(Bodies, AWallStopsOneThatWalksByItsTransformWithoutFlingingItBack) {
+    Box({0, 0, 2}, {10, 2, 0.2f});
+    const Ref<RigidBody> body = Floating({});
+    body->GetSceneObject().AddComponent<SphereCollider>();
+    for (int frame = 0; frame < 200; ++frame) {
+        body->GetTransform().Translate({0, 0, 0.07f});
+        Frames();
+    }
+    Seconds(2);
+    EXPECT_THAT(body->Position(), IsNear({0, 0, 1.4f}, 0.02f));
+}
+
 TEST_F(Bodies, MoveAndTurnOnlyOnTheAxesThatAreNotFrozen) {
     for (const bool hasCollider : {false, true}) {
         const Ref<RigidBody> body = Floating({}, {1, 2, 3});

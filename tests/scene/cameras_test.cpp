@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "scene/cameras/vek_camera_manager.h"
 #include "scene/cameras/vek_virtual_camera.h"
 #include "scene/scene_module.h"
@@ -125,6 +126,17 @@ TEST_F(SceneCameras, TheLastMapOfAKeyWinsExceptThatTheEditorKeepsOnlyTheFirst) {
         EXPECT_EQ(Live(), expected);
         options.isEditor = true;
         Restart();
+    }
+}
+
+TEST_F(SceneCameras, TheMotionTrialKeepsItsRunnerInViewFromLapToLap) {
+    UseTrialScene("Motion");
+    Boot();
+    const auto runner = World::Find("Runner");
+    for (int frame = 0; frame < 1300; ++frame) {
+        Frames();
+        const Vector3 seen = Camera::Main()->WorldToScreenPoint(runner->GetTransform().Position());
+        ASSERT_TRUE(seen.z > 0 && Rect(0, 0, 540, 960).Contains(seen)) << "in frame " << frame;
     }
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 /// Keeps the number of cycles in a frame finite.
 constexpr double shortestCycle = 0.01;
+
+constexpr double firstInstant = 1e-9;
 constexpr float longestPrewarm = 60;
 
 Vector3 UnitOrUp(Vector3 vector) {
@@ -165,8 +167,12 @@ void ParticleSystem::Advance(float seconds) {
 
     const Vector3 way =
         IsLeftBehind() ? tracker.Step(GetTransform().Position(), seconds).value_or(Vector3(0)) : Vector3(0);
-    const float lead = isPrewarmed && playTime == 0 ? std::clamp(life.max, 0.0f, longestPrewarm) : 0;
-    if (seconds + lead > 0) EmitOver(seconds + lead, way);
+    if (playTime == 0) {
+        // Playing begins now, not with the frame, so that the first burst leaves from where the emitter is.
+        EmitOver(firstInstant + (isPrewarmed ? std::clamp(life.max, 0.0f, longestPrewarm) : 0), way);
+    } else if (seconds > 0) {
+        EmitOver(seconds, way);
+    }
 }
 
 void ParticleSystem::EmitOver(double seconds, Vector3 way) {

@@ -45,6 +45,10 @@ struct Solver::World {
 Solver::Solver() : world(std::make_unique<World>()) {
     world->dynamics.setGravity({0, 0, 0});
     world->dynamics.setForceUpdateAllAabbs(false);
+    // A body that code has put into a wall is out again within a step or two, and gains no speed from that.
+    btContactSolverInfo& tuning = world->dynamics.getSolverInfo();
+    tuning.m_splitImpulsePenetrationThreshold = 0;
+    tuning.m_erp2 = 0.8;
 }
 
 Solver::~Solver() = default;

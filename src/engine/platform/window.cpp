@@ -79,8 +79,7 @@ std::optional<Key> KeyOfButton(Uint8 button) {
 }
 
 std::optional<Key> KeyOfKeyboard(SDL_Keycode code) {
-    if (code == SDLK_LCTRL) return Key::LeftControl;
-    return {};
+    return code == SDLK_LCTRL ? Key::LeftControl : KeyOfCharacter(code);
 }
 
 class Window {

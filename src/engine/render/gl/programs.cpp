@@ -212,9 +212,9 @@ void main() { result = texture(uMainTex, vUv) * vColor; }
 )";
 
 constexpr std::array<const char*, static_cast<std::size_t>(Uniform::Count)> UniformNames{
-    "uToClip",       "uToWorld",  "uNormalToWorld", "uTint",        "uCoverage",    "uAmbientMean",
-    "uAmbientSwing", "uSunColor", "uSunDirection",  "uFog",         "uSkyTop",      "uSkyHorizon",
-    "uSkyBelow",     "uSkyScale", "uSkyBottom", "uUvScales",      "uLightPlaces", "uLightColors", "uBurn"};
+    "uToClip",    "uToWorld",      "uNormalToWorld", "uTint",        "uCoverage",   "uAmbientMean", "uAmbientSwing",
+    "uSunColor",  "uSunDirection", "uFog",           "uSkyTop",      "uSkyHorizon", "uSkyBelow",    "uSkyScale",
+    "uSkyBottom", "uUvScales",     "uLightPlaces",   "uLightColors", "uBurn"};
 
 std::string Source(unsigned variant, bool isVertex) {
     const auto has = [variant](Variant feature) { return variant & feature ? 1 : 0; };
