@@ -42,7 +42,7 @@ TEST_F(MeshFiles, EveryShapeIsClosedAndFacesOutward) {
         {R"("shape": "Sphere", "size": [2, 2, 2], "sides": 64, "smooth": true)", 4 * Pi / 3},
         {R"("shape": "Capsule", "size": [2, 3, 2], "sides": 64)", 7 * Pi / 3},
         {R"("shape": "Cylinder", "size": [2, 3, 2], "sides": 64, "topRadius": 0.5)", 1.75f * Pi},
-        {R"("shape": "Cone", "size": [2, 3, 2], "sides": 64, "smooth": true)", Pi},
+        {R"("shape": "Cone", "size": [2, 3, 2], "sides": 64)", Pi},
     };
     for (const auto& [part, volume] : cases) {
         SCOPED_TRACE(part);

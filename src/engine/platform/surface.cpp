@@ -83,3 +83,11 @@ void Surface::Present(int verticalSyncCount) {
 }
 
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few blocks in its globals for good. Unloaded, it would take those globals along, and the
+// blocks would be reported as our leaks; so under the address sanitizer no library is ever unloaded.
+extern "C" int dlclose(void*) { return 0; }
+// SDL loses the error text when it finds no message bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }  // NOLINT(*-reserved-identifier)
+#endif

@@ -18,7 +18,8 @@ void Environment::Describe(TypeOf<Environment>& type) {
         .Field("fogEnd", &Environment::fogEnd)
         .Field("ambientSky", &Environment::ambientSky)
         .Field("ambientGround", &Environment::ambientGround)
-        .Field("dimming", &Environment::dimming);
+        .Field("dimming", &Environment::dimming)
+        .Field("dusk", &Environment::dusk);
 }
 
 Ref<Environment> Environment::Current() {

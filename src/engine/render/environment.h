@@ -20,8 +20,9 @@ struct Atmosphere {
     Color ambientSky{0.68f, 0.7f, 0.76f};
     Color ambientGround{0.5f, 0.49f, 0.52f};
     /// How far the sky, the fog and the ambient light follow the directional light as it dims below 1: from 0 (not
-    /// at all) to 1 (to black).
+    /// at all) to 1 (until they are multiplied by `dusk`).
     float dimming = 0.6f;
+    Color dusk{0, 0, 0};
 };
 
 /// Gives the scene its atmosphere. Of several, the one that began running last counts.

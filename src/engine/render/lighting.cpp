@@ -40,7 +40,7 @@ Lighting::Lighting(const Camera& camera) {
     const Atmosphere air = environment ? Atmosphere(*environment) : Atmosphere{plain, plain, plain};
     const Light* sun = Sun();
 
-    const float daylight = sun ? Lerp(1.0f, Clamp01(sun->Intensity()), air.dimming) : 1;
+    const Vector3 daylight = Lerp(Vector3(1), Rgb(air.dusk), sun ? (1 - Clamp01(sun->Intensity())) * air.dimming : 0);
     skyTop = Rgb(air.skyTop) * daylight;
     skyHorizon = Rgb(air.skyHorizon) * daylight;
     skyBelow = Rgb(air.skyBelow) * daylight;
