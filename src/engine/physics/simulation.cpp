@@ -129,6 +129,8 @@ void Simulation::Solve() {
         body.velocity = motion.velocity;
         body.spin = motion.spin;
         body.pose = body.solid->GetPose();
+        // Shown in full at once, or code that walks the transform on from where it is shown would undo it.
+        body.previousPose.position += body.solid->Pushback();
     });
 }
 

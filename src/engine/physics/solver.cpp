@@ -72,6 +72,7 @@ struct Solid::Body {
     btCompoundShape shape{/*enableDynamicAabbTree=*/false};
     btRigidBody rigid{0, nullptr, &shape};
     btVector3 center{0, 0, 0};
+    btVector3 centerBeforeStep{0, 0, 0};  ///< In the world.
 
     btTransform AtCenter(const Pose& pose) const {
         btTransform transform = ToBullet(pose);
@@ -122,11 +123,18 @@ void Solid::SetPose(const Pose& pose) {
     if (build.kind == Kind::Fixed) world.dynamics.updateSingleAabb(&body->rigid);
 }
 
+glm::dvec3 Solid::Pushback() const {
+    const btRigidBody& rigid = body->rigid;
+    return FromBullet(rigid.getCenterOfMassPosition() - body->centerBeforeStep -
+                      rigid.getLinearVelocity() * StepSeconds);
+}
+
 Solid::Motion Solid::GetMotion() const {
     return {FromBullet(body->rigid.getLinearVelocity()), FromBullet(body->rigid.getAngularVelocity())};
 }
 
 void Solid::SetMotion(const Motion& motion, Axes frozenPosition, Axes frozenRotation) {
+    body->centerBeforeStep = body->rigid.getCenterOfMassPosition();
     body->rigid.setLinearVelocity(ToBullet(motion.velocity));
     body->rigid.setAngularVelocity(ToBullet(motion.spin));
     body->rigid.setLinearFactor(ToBullet(Freedom(frozenPosition)));

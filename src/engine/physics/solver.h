@@ -60,6 +60,8 @@ public:
 
     Pose GetPose() const;
     void SetPose(const Pose& pose);
+    /// How far the latest step has moved it beyond its velocity, to get it out of something else.
+    glm::dvec3 Pushback() const;
     Motion GetMotion() const;
     void SetMotion(const Motion& motion, Axes frozenPosition, Axes frozenRotation);
 
