@@ -37,9 +37,7 @@ void FadeText::SetAlphaOne() { canvasGroup->SetAlpha(1); }
 void FadeText::destroyThis() { Engine::Destroy(transform->Parent()->GetSceneObject()); }
 
 void GainTextFlight::Describe(Engine::TypeOf<GainTextFlight>& type) {
-    type.Field("calm", &GainTextFlight::calm)
-        .Field("rush", &GainTextFlight::rush)
-        .Field("rushInterval", &GainTextFlight::rushInterval);
+    type.Field("calm", &GainTextFlight::calm).Field("rush", &GainTextFlight::rush);
 }
 
 void GainTextFlight::Lanes::Describe(Engine::TypeOf<Lanes>& type) {
@@ -49,12 +47,12 @@ void GainTextFlight::Lanes::Describe(Engine::TypeOf<Lanes>& type) {
 void GainTextFlight::OnCreated() {
     struct Traffic {
         std::size_t count = 0;
-        Engine::Duration rushUntil{};
+        std::int64_t latestFrame = -1;
     };
     static Engine::PerRun<Traffic> traffic;
 
-    const Lanes& lanes = Engine::Time::Elapsed() < traffic->rushUntil ? rush : calm;
-    traffic->rushUntil = Engine::Time::Elapsed() + Engine::ToDuration(rushInterval);
+    const Lanes& lanes = Engine::Time::FrameCount() - traffic->latestFrame <= 1 ? rush : calm;
+    traffic->latestFrame = Engine::Time::FrameCount();
     speed = lanes.speed;
     if (!lanes.starts.empty()) Move(lanes.starts[traffic->count++ % lanes.starts.size()]);
 }

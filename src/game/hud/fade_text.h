@@ -34,8 +34,8 @@ private:
     Engine::Ref<Engine::Transform> transform;  ///< Carries the text; its parent is the whole instance.
 };
 
-/// Lets a gain text rise in the next of a few lanes. Texts that come in a rush have lanes of their own, further apart
-/// and faster, so that even a hundred a second do not cover each other.
+/// Lets a gain text rise in the next of a few lanes. Texts that come in a rush, frame after frame, have lanes of their
+/// own, further apart and faster, so that even a hundred a second do not cover each other.
 class GainTextFlight : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeOf<GainTextFlight>& type);
@@ -53,7 +53,6 @@ private:
     void Move(Engine::Vector2 distance);
 
     Lanes calm, rush;
-    float rushInterval = 0.04f;  ///< A text that follows another within these seconds is in a rush.
     float speed = 0;
 };
 
