@@ -61,6 +61,7 @@ TEST_F(ToolboxExtensions, AThrowLandsOnItsTargetAndAnImpossibleOneLeavesTheBodyA
         EXPECT_THROW(VekRigidbodyExt::ThrowAt(*body, {6, 0, 8}, angle), std::invalid_argument) << angle;
     }
     EXPECT_THROW(VekRigidbodyExt::ThrowAt(*body, {6, -11, 8}, 45), std::invalid_argument);
+    EXPECT_THROW(VekRigidbodyExt::ThrowAt(*body, body->Position(), 45), std::invalid_argument);
     VekRigidbodyExt::ThrowAt(*body, {0, 5, 0}, 45);
     EXPECT_EQ(body->Velocity(), Vector3());
 

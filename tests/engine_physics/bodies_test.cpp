@@ -84,14 +84,23 @@ TEST_F(Bodies, FallOntoTheGroundAndOnWhenItGoes) {
 
 TEST_F(Bodies, AWallStopsOneThatWalksByItsTransformWithoutFlingingItBack) {
     Box({0, 0, 2}, {10, 2, 0.2f});
-    const Ref<RigidBody> body = Floating({});
-    body->GetSceneObject().AddComponent<SphereCollider>();
-    for (int frame = 0; frame < 200; ++frame) {
-        body->GetTransform().Translate({0, 0, 0.07f});
-        Frames();
+    for (const Vector3& stride : {Vector3(0, 0, 0.07f), Vector3(0, 0, 0.24f), Vector3(0.02f, 0, 0.07f)}) {
+        SCOPED_TRACE(testing::PrintToString(stride));
+        const Ref<RigidBody> body = Floating({});
+        body->SetFrozenRotation(Axes::All);
+        body->GetSceneObject().AddComponent<SphereCollider>();
+        for (int frame = 0; frame < 200; ++frame) {
+            body->GetTransform().Translate(stride);
+            Frames();
+        }
+        Seconds(2);
+        EXPECT_THAT(body->Position(), IsNear({200 * stride.x, 0, 1.4f}, 0.02f)) << "it slides along the wall";
+
+        body->GetTransform().SetPosition({0, 0, 2.7f});
+        Seconds(1);
+        EXPECT_THAT(body->Position(), IsNear({0, 0, 2.7f})) << "a jump to the other side goes through";
+        DestroyImmediately(body->GetSceneObject());
     }
-    Seconds(2);
-    EXPECT_THAT(body->Position(), IsNear({0, 0, 1.4f}, 0.02f));
 }
 
 TEST_F(Bodies, MoveAndTurnOnlyOnTheAxesThatAreNotFrozen) {

@@ -21,7 +21,7 @@ void VekRigidbodyExt::ThrowAt(RigidBody& body, Vector3 target, float angle) {
     const float slope = std::tan(radians);
     const float range = across + way.y / slope;
     const float speed = std::sqrt(range * length(Physics::Gravity()) / std::sin(2 * radians));
-    if (range < 0 || !std::isfinite(speed)) throw std::invalid_argument("No throw at that angle reaches the target");
+    if (range <= 0 || !std::isfinite(speed)) throw std::invalid_argument("No throw at that angle reaches the target");
 
     body.ChangeVelocity(speed * Normalized({way.x, across * slope, way.z}));
 }

@@ -11,8 +11,8 @@ namespace Vekora::Extensions {
 namespace VekRigidbodyExt {
 
 /// Adds the velocity that throws a resting body towards a world point, `angle` degrees above the horizontal. It lands
-/// there when the two are level. An angle that is not strictly between 0 and 90, or a target so far below that no
-/// speed results, is an argument error.
+/// there when the two are level. An angle that is not strictly between 0 and 90, or a target for which no speed
+/// above 0 results, is an argument error.
 void ThrowAt(Engine::RigidBody& body, Engine::Vector3 target, float angle);
 /// The angular velocity too.
 void ResetVelocity(Engine::RigidBody& body);

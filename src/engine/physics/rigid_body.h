@@ -25,7 +25,8 @@ void Describe(TypeOf<Axes>& type);
 /// times time. Its shape is that of the colliders on its object and below; without any it passes through everything.
 ///
 /// Between steps the transform is interpolated, and so trails the body by one step. Setting the transform puts the
-/// body there at once.
+/// body there at once, whatever lies between; the next step pushes it out of what it overlaps there, by the shortest
+/// way. So a wall stops one that is walked by less than half its own width a step.
 class RigidBody final : public Behaviour {
 public:
     static void Describe(TypeOf<RigidBody>& type);

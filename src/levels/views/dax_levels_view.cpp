@@ -25,7 +25,12 @@ void DaxLevelView::SetValue(int index) {
 void DaxLevelsView::Describe(Engine::TypeOf<DaxLevelsView>& type) {
     type.Field("levelViewTemplate", &DaxLevelsView::levelViewTemplate)
         .Field("scrollSnap", &DaxLevelsView::scrollSnap)
-        .Field("btnOpenLevel", &DaxLevelsView::btnOpenLevel);
+        .Field("btnOpenLevel", &DaxLevelsView::btnOpenLevel)
+        .Operation("Initialize", &DaxLevelsView::InitializeAsBound);
+}
+
+void DaxLevelsView::Progress::Describe(Engine::TypeOf<Progress>& type) {
+    type.Field("unlockedMaxLevelIndex", &Progress::unlockedMaxLevelIndex).Field("levelCount", &Progress::levelCount);
 }
 
 void DaxLevelsView::Initialize(int unlockedMaxLevelIndex, int levelCount, const std::function<void(int)>& onOpenLevel) {

@@ -53,6 +53,16 @@ protected:
     void SetLevels(std::vector<Engine::Ref<DaxLevelView>> value) { levels = std::move(value); }
 
 private:
+    /// The arguments of "Initialize" in data, where opening a level does nothing.
+    struct Progress {
+        static void Describe(Engine::TypeOf<Progress>& type);
+
+        int unlockedMaxLevelIndex = 0, levelCount = 0;
+    };
+
+    void InitializeAsBound(const Progress& progress) {
+        Initialize(progress.unlockedMaxLevelIndex, progress.levelCount, {});
+    }
     Engine::Routine ScrollToLatestLevel();
 
     Engine::Ref<Engine::Template> levelViewTemplate;  ///< Its root carries a `DaxLevelView`.

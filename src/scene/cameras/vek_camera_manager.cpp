@@ -9,6 +9,13 @@ namespace Vekora::Cameras {
 
 using Engine::Ref;
 
+void VekCameraManager::Describe(Engine::TypeOf<VekCameraManager>& type) {
+    void (VekCameraManager::*setByObject)(const Ref<Engine::SceneObject>&) = &VekCameraManager::SetCamera;
+    type.Base<VekSceneSingletonBase>()
+        .Operation("SetCamera", setByObject)
+        .Operation("ReturnToPreviousCamera", &VekCameraManager::ReturnToPreviousCamera);
+}
+
 void VekCameraManager::OnCreated() {
     VekSceneSingletonBase::OnCreated();
     std::ranges::copy(Engine::World::FindAll<VekCameraBase>(), std::back_inserter(cameras));

@@ -15,6 +15,8 @@ namespace Vekora::Cameras {
 /// not there is ignored. A destroyed camera keeps its index and counts as not there.
 class VekCameraManager : public VekSceneSingletonBase<VekCameraManager> {
 public:
+    static void Describe(Engine::TypeOf<VekCameraManager>& type);
+
     /// Empty when no camera is selected; `std::bad_cast` when the selected one cannot shake.
     Engine::Ref<IVekShake> Shake() const;
     Engine::Ref<VekCameraBase> ActiveCamera() const { return CameraAt(selectedCameraIndex); }

@@ -25,7 +25,16 @@ Ref<Engine::VirtualCamera> VekVirtualCamera::CameraBase() const {
 }
 
 void VekVibrationVirtualCamera::Describe(Engine::TypeOf<VekVibrationVirtualCamera>& type) {
-    type.Base<VekVirtualCamera>();
+    type.Base<VekVirtualCamera>()
+        .Operation("Shake", &VekVibrationVirtualCamera::ShakeAsBound)
+        .Operation("StartShake", &VekVibrationVirtualCamera::StartShakeAsBound)
+        .Operation("StopShake", &VekVibrationVirtualCamera::StopShake);
+}
+
+void VekVibrationVirtualCamera::Vibration::Describe(Engine::TypeOf<Vibration>& type) {
+    type.Field("amplitude", &Vibration::amplitude)
+        .Field("frequency", &Vibration::frequency)
+        .Field("duration", &Vibration::duration);
 }
 
 void VekVibrationVirtualCamera::Shake(float amplitude, float frequency, float duration) {

@@ -36,6 +36,15 @@ protected:
     virtual Engine::Ref<Engine::CameraNoise> CamNoise() const;
 
 private:
+    /// The arguments of "Shake" and "StartShake" in data.
+    struct Vibration {
+        static void Describe(Engine::TypeOf<Vibration>& type);
+
+        float amplitude = 1, frequency = 1, duration = 0;
+    };
+
+    void ShakeAsBound(const Vibration& how) { Shake(how.amplitude, how.frequency, how.duration); }
+    void StartShakeAsBound(const Vibration& how) { StartShake(how.amplitude, how.frequency); }
     void SetGains(float amplitude, float frequency);
     Engine::Task<> StillAfter(float seconds);
 

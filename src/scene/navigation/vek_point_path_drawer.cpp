@@ -38,8 +38,11 @@ void VekPointPathDrawer::Describe(TypeOf<VekPointPathDrawer>& type) {
     type.Field("fromOffset", &VekPointPathDrawer::fromOffset)
         .Field("toOffset", &VekPointPathDrawer::toOffset)
         .Field("targetLine", &VekPointPathDrawer::targetLine)
-        .Field("pathLine", &VekPointPathDrawer::pathLine);
+        .Field("pathLine", &VekPointPathDrawer::pathLine)
+        .Operation("Initialize", &VekPointPathDrawer::InitializeAsBound);
 }
+
+void VekPointPathDrawer::Way::Describe(TypeOf<Way>& type) { type.Field("from", &Way::from).Field("to", &Way::to); }
 
 const std::string& VekPointPathDrawer::DefaultResourcePath() { return defaults->resourcePath; }
 void VekPointPathDrawer::SetDefaultResourcePath(std::string value) { defaults->resourcePath = std::move(value); }

@@ -47,6 +47,15 @@ protected:
 private:
     static constexpr int updatePathInterval = 15;  ///< Frames.
 
+    /// The arguments of "Initialize" in data.
+    struct Way {
+        static void Describe(Engine::TypeOf<Way>& type);
+
+        Engine::Ref<Engine::Transform> from;
+        Engine::Vector3 to;
+    };
+
+    void InitializeAsBound(const Way& way) { Initialize(way.from, way.to); }
     /// The sampled destination when no corner is left.
     Engine::Vector3 NextCorner() const;
 

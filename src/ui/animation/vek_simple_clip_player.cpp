@@ -9,12 +9,14 @@ using Engine::Ref;
 
 void VekSimpleClipPlayer::Describe(Engine::TypeOf<VekSimpleClipPlayer>& type) {
     void (VekSimpleClipPlayer::*playByName)(const std::string&) = &VekSimpleClipPlayer::PlayAnimation;
+    void (VekSimpleClipPlayer::*playMixer)(const Engine::LinearMixer&) = &VekSimpleClipPlayer::PlayMixer;
     type.Field("playback", &VekSimpleClipPlayer::playback)
         .Field("fadeDuration", &VekSimpleClipPlayer::fadeDuration)
         .Field("clips", &VekSimpleClipPlayer::clips)
         .Field("isPlayOnCreated", &VekSimpleClipPlayer::isPlayOnCreated)
         .Field("isPlayOnReady", &VekSimpleClipPlayer::isPlayOnReady)
-        .Operation("PlayAnimation", playByName);
+        .Operation("PlayAnimation", playByName)
+        .Operation("PlayMixer", playMixer);
 }
 
 void VekSimpleClipPlayer::PlayAnimation(const Ref<AnimationClip>& clip) {
