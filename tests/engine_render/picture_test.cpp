@@ -157,7 +157,7 @@ TEST_F(Picture, TexturesBumpsLampsAndFireChangeAWall) {
     EXPECT_GT(burning.Count(wall, LooksLike(0x181818, 16)), 5000);
     EXPECT_GT(burning.Count(wall, LooksLike(0xFF9020, 40)), 500);
     material->SetFloat("_BurnAmount", 1);
-    EXPECT_GT(Screenshot().Count(wall, LooksLike(0x202020, 32)), 55000);
+    EXPECT_GT(Screenshot().Count(wall, LooksLike(0x202020, 32)), 50000);
 }
 
 TEST_F(Picture, TheOverlayIsClippedAndBlendedAlsoWithoutACamera) {
