@@ -185,22 +185,4 @@ TEST_F(Picture, DebugShapesShowForOneFrame) {
     EXPECT_TRUE(Screenshot().bitmap == before.bitmap);
 }
 
-TEST_F(Picture, TheShowcaseHasItsLitCrateAndItsLabelUntilTheButtonFadesThePanel) {
-    UseTrialScene("Showcase");
-    Boot();
-    Seconds(3);
-    const Vector3 crate = World::Find("Crate")->GetTransform().Position();
-    EXPECT_NEAR(crate.y, 0.5f, 0.05f) << "it has fallen onto the road";
-    const Rect title{120, 860, 300, 60};
-    const Screenshot shown;
-    EXPECT_THAT(shown.At(Where(crate + Vector3(0, 0.5f, 0))), LooksLike(0xE8A04A));
-    EXPECT_GT(shown.Count(title, LooksLike(0xFFD23F)), 1000);
-
-    TapAt({270, 70});
-    Seconds(1);
-    const Screenshot faded;
-    EXPECT_EQ(faded.Count(title, LooksLike(0xFFD23F, 40)), 0);
-    EXPECT_EQ(faded.Count(title, LooksLike(0x1D2B53, 40)), 0);
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/animation/clip_player.h"
 #include "engine/world/world.h"
 #include "levels/character/dax_character_animation_controller.h"
 #include "levels/character/dax_character_movement_controller.h"
@@ -21,7 +22,7 @@ using namespace Vekora;
 using Cameras::VekCameraManager;
 using testing::ElementsAre;
 
-/// What a game would add to the scene: it starts the hint, shakes the camera while the sentry sees the scout, and on
+/// What a game would add to the scene: it shakes the camera while the sentry sees the scout, and on
 /// arrival switches the camera and offers the levels.
 class PlaygroundHost : public Behaviour {
 public:
@@ -30,9 +31,7 @@ public:
 
 private:
     void OnReady() override {
-        const Vector3 flag = World::Find("Flag")->GetTransform().Position();
-        AI::VekPointPathDrawer::Create(World::Find("Scout")->GetTransform(), flag)
-            ->OnReachTarget.Subscribe(this, &PlaygroundHost::Arrive);
+        World::FindFirst<AI::VekPointPathDrawer>()->OnReachTarget.Subscribe(this, &PlaygroundHost::Arrive);
         World::FindFirst<Level::WedgeSensor>()->OnObjectDetected().Subscribe(
             this, [](const Ref<SceneObject>&) { VekCameraManager::Instance()->Shake()->Shake(1, 1, 0.2f); });
     }
@@ -44,6 +43,7 @@ private:
         scout->GetComponent<Level::Character::DaxCharacterMovementController>()->SetEnabled(false);
         scout->GetComponent<Level::Character::IDaxCharacterAnimationController>()->StopMovement();
         Element("Stick").SetActive(false);
+        Element("Levels").GetComponent<ClipAnimation>()->SetEnabled(false);
         Element("Levels").SetActive(true);
         World::FindFirst<Level::Views::DaxLevelsView>()->Initialize(2, 6,
                                                                     [this](int index) { opened.push_back(index); });
@@ -89,6 +89,20 @@ TEST_F(Playground, TheWallStopsAScoutWhoWalksStraightAhead) {
     Lift();
     Seconds(1);
     EXPECT_THAT(scout->Position(), IsNear({-2, 0, -0.85f}, 0.05f));
+}
+
+TEST_F(Playground, TheKeysWorkTheCamerasAndTheCarouselFromDataAlone) {
+    Press(CenterOf("FlagKey"));
+    EXPECT_EQ(VirtualCamera::Live()->Name(), "Finale");
+    Lift();
+    EXPECT_EQ(VirtualCamera::Live()->Name(), "Chase");
+
+    TapOn(*this, "ShakeKey");
+    EXPECT_EQ(World::FindFirst<CameraNoise>()->AmplitudeGain(), 1.5f);
+    for (const char* key : {"LevelsKey", "Close", "LevelsKey"}) TapOn(*this, key);
+    Seconds(0.6);
+    EXPECT_EQ(World::FindFirst<CameraNoise>()->AmplitudeGain(), 0);
+    EXPECT_EQ(World::FindFirst<Level::Views::DaxLevelsView>()->Levels().size(), 6);
 }
 
 TEST_F(Playground, TheScoutFollowsTheHintPastTheSentryToTheLevels) {
