@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/cameras/runner_camera_controller.h"
 #include "game/publisher/pelloran.h"
+#include "game/runner/simple_clip_player.h"
 #include "game/spare/animatable_ui.h"
 #include "game/spare/pooling_manager.h"
 #include "support/engine_test.h"
@@ -89,6 +90,41 @@ TEST_F(Placed, APanelPopsInSlidesAndTakesItsParentAlongWhenItLeaves) {
     panel->PlayExitAnimation();
     Seconds(0.3);
     EXPECT_FALSE(Engine::World::Find("Holder"));
+}
+
+TEST_F(Placed, APanelEndsWhereItsLatestAnimationSendsIt) {
+    Play(R"([{"components": [{"type": "Canvas"}], "children": [{"name": "Panel", "components": [
+        {"type": "RectTransform", "at": [5, 7], "size": [200, 100]}, {"type": "PopUI"}]}]}])");
+    const auto panel = Element("Panel").GetComponent<PopUI>();
+    panel->PlayEnterAnimation();
+    panel->MoveAnimation({300, 0});
+    Frames(5);
+    panel->PlayInstantExitAnimation();
+    panel->ResetMoveAnimation(0.1f);
+    Seconds(1);
+    EXPECT_FALSE(IsShown("Panel"));
+    EXPECT_EQ(panel->GetComponent<Engine::RectTransform>()->AnchoredPosition(), Engine::Vector2(5, 7));
+}
+
+TEST_F(Placed, TheClipPlayerFadesByTheLengthOfANamedClipAndGivesAMixerItsSpeed) {
+    AddResource("Idle.json", R"({"type": "AnimationClip", "length": 1, "loop": true})");
+    AddResource("Dash.json", R"({"type": "AnimationClip", "length": 1.5, "loop": true})");
+    Play(R"([{"name": "Body", "components": [{"type": "ClipPlayback"},
+        {"type": "SimpleClipPlayer", "_playback": "#", "_clips": ["Idle", "Dash"], "_playDefault": true}]}])");
+    const auto player = Element("Body").GetComponent<SimpleClipPlayer>();
+    const auto playback = player->GetComponent<Engine::ClipPlayback>();
+    const auto idle = player->GetAnimationClipByName("Idle"), dash = player->GetAnimationClipByName("Dash");
+    player->PlayAnimation("dash");
+    EXPECT_EQ(player->GetCurrentAnimationName(), "Idle");
+
+    player->PlayAnimation("Dash");
+    Seconds(0.15);
+    EXPECT_NEAR(playback->Play(dash, 1)->Weight(), 0.5, 1e-4);
+
+    const Engine::LinearMixer mixer{{{idle, 0}, {dash, 1}}};
+    player->PlayMixer(mixer, 2);
+    EXPECT_EQ(playback->Play(mixer)->Speed(), 2);
+    EXPECT_EQ(player->GetCurrentAnimationName(), "Dash");
 }
 
 TEST_F(Placed, TheRunnerCameraWaitsUntilToldAndKeepsToItsAxes) {

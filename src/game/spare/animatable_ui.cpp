@@ -1,6 +1,5 @@
 #include "game/spare/animatable_ui.h"
 
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 
@@ -8,14 +7,6 @@ namespace Vekora::Brisko {
 
 using Engine::RectTransform;
 using Engine::Vector2;
-
-namespace {
-
-void MoveTo(RectTransform& rect, Vector2 position, float seconds) {
-    Engine::Tweens::To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
-}
-
-}  // namespace
 
 void AnimatableUIBase::Describe(Engine::TypeOf<AnimatableUIBase>& type) {
     type.Abstract()
@@ -34,12 +25,17 @@ void AnimatableUIBase::OnCreated() {
 }
 
 void AnimatableUIBase::ScaleAnimation(Vector2 scale, float seconds, std::function<void()> action) {
+    scaling.Kill();
     const Engine::Tween tween = Engine::Tweens::Scale(GetTransform(), {scale, 0}, seconds);
-    if (action) tween.OnComplete(std::move(action));
+    if (action) {
+        tween.OnComplete(std::move(action));  // Someone waits for this one, so it always plays to its end.
+    } else {
+        scaling = tween;
+    }
 }
 
-void AnimatableUIBase::MoveAnimation(Vector2 move) { MoveTo(*rectTransform, move, 1); }
-void AnimatableUIBase::ResetMoveAnimation(float seconds) { MoveTo(*rectTransform, initialPosition, seconds); }
+void AnimatableUIBase::MoveAnimation(Vector2 move) { MoveTo(move, 1); }
+void AnimatableUIBase::ResetMoveAnimation(float seconds) { MoveTo(initialPosition, seconds); }
 
 void AnimatableUIBase::MoveAnimationOneUnit(Axis axis, float seconds) {
     const int along = axis == Axis::right || axis == Axis::left ? 0 : 1;
@@ -51,6 +47,12 @@ void AnimatableUIBase::MoveAnimationOneUnit(Axis axis, float seconds) {
         rect.SetAnchoredPosition(position);
     };
     Engine::Tweens::To(rect, [&rect, along] { return rect.AnchoredPosition()[along]; }, set, goal, seconds);
+}
+
+void AnimatableUIBase::MoveTo(Vector2 position, float seconds) {
+    moving.Kill();
+    moving = Engine::Tweens::To(*rectTransform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                                position, seconds);
 }
 
 void PopUI::Describe(Engine::TypeOf<PopUI>& type) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/reactive/event.h"
+#include "engine/tween/tween.h"
 #include "engine/world/behaviour.h"
 
 namespace Engine {
@@ -55,7 +56,11 @@ protected:
     Engine::Ref<Engine::RectTransform> rectTransform;
 
 private:
+    void MoveTo(Engine::Vector2 position, float seconds);
+
     float time = 0.3f;
+    /// The next of its kind stops each of these, which could otherwise outlast that one and undo it.
+    Engine::Tween scaling, moving;
 };
 
 /// A panel that pops in and out. An event trigger on it works only while it is in.
