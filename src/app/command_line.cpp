@@ -15,7 +15,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments) {
         } else if (option == "--editor") {
             line.isEditor = true;
         } else if (option == "--scene") {
-            if (++i == arguments.size() || !*arguments[i]) throw std::invalid_argument("--scene needs a file");
+            ++i;
+            if (i == arguments.size() || !*arguments[i]) throw std::invalid_argument("--scene needs a file");
             line.scene = arguments[i];
         } else {
             throw std::invalid_argument(fmt::format("Unknown option \"{}\"; --help lists the options", option));

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/reactive/event.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/time/main_thread.h"
@@ -90,6 +91,18 @@ TEST_F(Settings, AFailedWriteKeepsTheOldFileIsLoggedOnceAndIsTriedAgain) {
     fs::remove(DataFile("settings.json.tmp"));
     EXPECT_TRUE(FileComesToHold(R"({"coins":3})"));
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Saving failed and will be tried again")));
+}
+
+TEST(Events, ThreadsMaySubscribeAndUnsubscribeSideBySide) {
+    Event<> event;
+    const auto churn = [&event] {
+        for (int i = 0; i < 1000; ++i) event.Subscribe(Detached, [] {}).End();
+        event.Subscribe(Detached, [] {});
+    };
+    std::thread other(churn);
+    churn();
+    other.join();
+    EXPECT_EQ(event.SubscriberCount(), 2U);
 }
 
 using Posting = BootedTest;

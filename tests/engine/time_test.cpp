@@ -132,6 +132,7 @@ TEST_F(Tweening, CompletingRunsTheEndStepAndKillingDoesNot) {
     Tweens::CompleteAll(Detached);
     tween.Complete();
     Slide(20, 0.02f).OnComplete([this] { ++completions; });
+    Slide(30, 0.02f).OnComplete([this] { ++completions; }).Kill();
     Frames();
     Tweens::KillAll(Detached);
     Frames();

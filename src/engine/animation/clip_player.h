@@ -36,7 +36,6 @@ public:
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value > 0 ? value : 0; }
     /// Where between its thresholds a mixer stands.
-    float Parameter() const { return parameter; }
     void SetParameter(float value) { parameter = value; }
 
     /// Its share of the pose, from 0 to 1.
@@ -114,7 +113,6 @@ public:
     static void Describe(TypeOf<ClipAnimation>& type);
 
     const Ref<AnimationClip>& Clip() const { return clip; }
-    void SetClip(const Ref<AnimationClip>& value) { clip = value; }
     /// From the beginning.
     void Play();
 

@@ -66,7 +66,6 @@ public:
 
     /// A paused application runs no frames, and has its stored settings on disk.
     void SetPaused(bool value);
-    bool IsPaused() const { return isPaused; }
 
 private:
     void RunPhase(Phase phase);

@@ -18,8 +18,6 @@ public:
     /// The service's step.
     static void ShowAll();
 
-    bool IsBlending() const { return layers.size() > 1; }
-
 private:
     /// A camera that is laid over those before it. All of them go on following while the blend lasts.
     struct Layer {

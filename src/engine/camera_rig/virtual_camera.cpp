@@ -72,11 +72,6 @@ void VirtualCamera::MoveAll() {
     running->ForEach([](VirtualCamera& camera) { camera.ShotOfThisFrame(); });
 }
 
-void VirtualCamera::SetFollow(const Ref<Transform>& value) {
-    if (value != follow) tracker = {};
-    follow = value;
-}
-
 void VirtualCamera::OnActivated() {
     tracker = {};
     running->Add(*this, amongRunning);

@@ -54,9 +54,7 @@ public:
     void SetFieldOfView(float value) { fieldOfView = value; }
 
     const Ref<Transform>& Follow() const { return follow; }
-    void SetFollow(const Ref<Transform>& value);
     const Ref<Transform>& LookAt() const { return lookAt; }
-    void SetLookAt(const Ref<Transform>& value) { lookAt = value; }
 
     /// Empty when its object has no noise stage.
     Ref<CameraNoise> Noise() const { return GetComponent<CameraNoise>(); }

@@ -73,7 +73,6 @@ public:
     /// ignores it.
     void Emit(Vector3 position);
 
-    bool IsEmitting() const { return isEmitting; }
     /// Whether it emits or still has particles.
     bool IsPlaying() const { return isEmitting || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }

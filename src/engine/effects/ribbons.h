@@ -15,7 +15,6 @@ public:
 
     /// World units.
     float Width() const { return width; }
-    void SetWidth(float value) { width = value; }
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
 
@@ -52,7 +51,6 @@ public:
     void SetPositions(std::vector<Vector3> value) { positions = std::move(value); }
 
     /// Otherwise the points are in the space of its object.
-    bool IsInWorldSpace() const { return isInWorldSpace; }
     void SetInWorldSpace(bool value) { isInWorldSpace = value; }
 
 private:

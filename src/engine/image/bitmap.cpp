@@ -1,5 +1,6 @@
 #include "engine/image/bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>

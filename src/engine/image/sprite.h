@@ -24,7 +24,6 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit; }
     /// The pixels at the left, bottom, right and top that a sliced image does not stretch.
     Vector4 Border() const { return border; }
-    void SetBorder(Vector4 value) { border = value; }
 
     bool IsDrawing() const { return !svg.empty(); }
     /// Makes it a drawing. Only the root element is read now; one without a size throws.

@@ -28,7 +28,6 @@ public:
 
     /// A zone stops nothing. When it and another collider begin to overlap in a fixed step, and either is part of a
     /// body, the objects of both get `OnZoneEnter`.
-    bool IsZone() const { return isZone; }
     void SetZone(bool value) { isZone = value; }
 
     int Layer() const { return GetSceneObject().Layer(); }

@@ -15,7 +15,6 @@ void RegisterPhysics(Application& app, Module& module) {
 }
 
 Vector3 Physics::Gravity() { return Simulation::Current().gravity; }
-void Physics::SetGravity(Vector3 value) { Simulation::Current().gravity = value; }
 
 std::optional<RayHit> Physics::CastRay(const Ray& ray, float maxDistance, LayerMask layers) {
     const Vector3 direction = Normalized(ray.direction);

@@ -26,9 +26,8 @@ namespace Physics {
 /// Every layer but "IgnoreRaycast".
 inline constexpr LayerMask DefaultLayers{~(1 << 2)};
 
-/// Units a second squared; 9.81 downwards at first.
+/// Units a second squared: 9.81 downwards.
 Vector3 Gravity();
-void SetGravity(Vector3 value);
 
 /// The nearest hit. A box or a sphere that the ray starts in is not hit.
 std::optional<RayHit> CastRay(const Ray& ray, float maxDistance = Infinity, LayerMask layers = DefaultLayers);

@@ -48,17 +48,12 @@ public:
     void SetAngularVelocity(Vector3 value);
 
     /// The constraints: the axes that it cannot move along, and those that it cannot turn about.
-    Axes FrozenPosition() const { return frozenPosition; }
     void SetFrozenPosition(Axes value) { frozenPosition = value; }
-    Axes FrozenRotation() const { return frozenRotation; }
     void SetFrozenRotation(Axes value) { frozenRotation = value; }
 
-    bool HasGravity() const { return hasGravity; }
     void SetHasGravity(bool value) { hasGravity = value; }
     /// A kinematic body goes only where its transform is put. It pushes other bodies and enters zones.
-    bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value) { isKinematic = value; }
-    bool IsInterpolated() const { return isInterpolated; }
     void SetInterpolated(bool value) { isInterpolated = value; }
     /// It must be above 0.
     float Mass() const { return mass; }

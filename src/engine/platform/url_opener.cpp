@@ -1,5 +1,6 @@
 #include "engine/platform/url_opener.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/format.h>

@@ -21,6 +21,7 @@ void EventBase::Clear() {
 }
 
 Subscription EventBase::Add(std::shared_ptr<Link> link) {
+    const std::scoped_lock lock(SubscriptionMutex());
     // Looking for ended handlers only when the list would grow keeps subscribing cheap and the list bounded.
     if (links.size() == links.capacity()) DropEnded();
     return Subscription(links.emplace_back(std::move(link)));

@@ -54,7 +54,8 @@ private:
 
 /// Calls its handlers at once, in the order they subscribed. A handler may subscribe, unsubscribe, raise or destroy
 /// anything meanwhile; one that subscribes during a delivery hears the next. An exception from a handler reaches the
-/// raiser and skips the later handlers.
+/// raiser and skips the later handlers. Several threads may subscribe and unsubscribe at once, but not during a
+/// delivery on another.
 template <class... Args>
 class Event : public Detail::EventBase {
 public:

@@ -4,12 +4,18 @@
 
 namespace Engine {
 
+std::recursive_mutex& Detail::SubscriptionMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 bool Subscription::IsActive() const {
     const auto held = link.lock();
     return held && held->IsLive();
 }
 
 void Subscription::End() {
+    const std::scoped_lock lock(Detail::SubscriptionMutex());
     if (const auto held = link.lock()) held->End();
     link.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/object/ref.h"
@@ -24,6 +25,9 @@ public:
 private:
     Lifetime owner;
 };
+
+/// Held while a handler is added or a subscription is ended, so that threads may do those two side by side.
+std::recursive_mutex& SubscriptionMutex();
 
 }  // namespace Detail
 

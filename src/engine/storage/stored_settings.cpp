@@ -123,7 +123,8 @@ void StoredSettings::SetFloat(std::string_view key, float value) {
 
 std::string StoredSettings::GetString(std::string_view key, std::string defaultValue) {
     const Json* held = store->Find(key);
-    return held && held->IsText() ? held->AsText() : std::move(defaultValue);
+    if (held && held->IsText()) return held->AsText();
+    return defaultValue;
 }
 
 void StoredSettings::SetString(std::string_view key, std::string value) { store->Set(key, std::move(value)); }

@@ -148,7 +148,6 @@ int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(DateAt
 int DateTime::Hour() const { return static_cast<int>(ticks / hours(1) % 24); }
 int DateTime::Minute() const { return static_cast<int>(ticks / minutes(1) % 60); }
 int DateTime::Second() const { return static_cast<int>(ticks / seconds(1) % 60); }
-int DateTime::Millisecond() const { return static_cast<int>(ticks / std::chrono::milliseconds(1) % 1000); }
 
 std::string DateTime::Format(std::string_view pattern) const {
     constexpr std::string_view letters = "yMdHms";

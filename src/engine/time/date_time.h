@@ -42,7 +42,6 @@ public:
     int Hour() const;
     int Minute() const;
     int Second() const;
-    int Millisecond() const;
 
     /// A run of y, M, d, H, m or s gives that part with at least as many digits, and a run of f that many digits of
     /// the second's fraction. Every other character stands for itself: "yyyy.MM.dd HH.mm".

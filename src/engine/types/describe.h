@@ -27,8 +27,9 @@ inline constexpr bool isOneOf = (std::is_same_v<V, Kinds> || ...);
 
 template <class V>
 constexpr int CountNumbers() {
-    if constexpr (isOneOf<V, float, Vector2, Vector3, Vector4, Color>) return sizeof(V) / sizeof(Vector2::x);
-    return std::is_same_v<V, Quaternion> ? 3 : 0;
+    if constexpr (isOneOf<V, Vector4, Color>) return 4;
+    if constexpr (isOneOf<V, Vector3, Quaternion>) return 3;
+    return isOneOf<V, Vector2> ? 2 : isOneOf<V, float> ? 1 : 0;
 }
 
 template <class V>
@@ -36,7 +37,7 @@ void ToNumbers(const V& value, float* numbers) {
     if constexpr (std::is_same_v<V, Quaternion>) {
         ToNumbers(ToEuler(value), numbers);
     } else {
-        std::memcpy(numbers, &value, sizeof value);
+        std::memcpy(numbers, static_cast<const void*>(&value), sizeof value);
     }
 }
 

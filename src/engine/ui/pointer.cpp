@@ -63,9 +63,9 @@ bool Responds(const Ref<SceneObject>& object) {
     return placed.isShown && placed.blocksRays && placed.isInteractable;
 }
 
-void Send(const Press& press, Hook hook, const Touch& touch) {
+void Send(const Press& press, Hook hook, const Touch& touch, bool reachesStopped = false) {
     for (const Ref<PointerHandler>& handler : press.handlers) {
-        if (!handler || (!handler->IsRunning() && hook != &PointerHandler::OnPointerUp)) continue;
+        if (!handler || (!handler->IsRunning() && !reachesStopped)) continue;
         Log::Guarded(handler, [&] { (*handler.*hook)(touch); });
     }
 }
@@ -80,7 +80,7 @@ void Begin(const Touch& touch) {
 void HandOverDrag(Press& press, const Touch& touch) {
     Press taker = press.object ? FindControls(press.object->GetTransform(), true) : Press();
     if (taker.object == press.object || !Responds(taker.object)) return;
-    Send(press, &PointerHandler::OnPointerUp, touch);
+    Send(press, &PointerHandler::OnPointerUp, touch, /*reachesStopped=*/true);
     press.object = taker.object;
     press.handlers = std::move(taker.handlers);
     Touch asItBegan = touch;
@@ -100,7 +100,7 @@ void End(const Press& press, const Touch& touch) {
     // A tap counts even if the control has shaken itself out from under the finger.
     const bool isClick = touch.phase == TouchPhase::Ended && Responds(press.object) &&
                          (!press.hasStrayed || ControlsAt(touch.position).object == press.object);
-    Send(press, &PointerHandler::OnPointerUp, touch);
+    Send(press, &PointerHandler::OnPointerUp, touch, /*reachesStopped=*/true);
     if (isClick) Send(press, &PointerHandler::OnPointerClick, touch);
 }
 

@@ -75,8 +75,6 @@ public:
     int Layer() const { return layer; }
     void SetLayer(int value) { layer = value; }
 
-    /// Its own switch, whatever those of its ancestors say.
-    bool IsActiveSelf() const { return isActiveSelf; }
     /// Whether it and every ancestor are switched on, in a loaded scene.
     bool IsActive() const { return isActive; }
     /// The hooks that the change calls for have run when it returns.

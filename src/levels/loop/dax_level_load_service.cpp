@@ -119,7 +119,8 @@ void DaxLevelLoadService::RestartLevel() { LoadLevel(Record().CurrentLevelIndex)
 
 bool DaxLevelLoadService::IncreaseCurrentLevelIndex() {
     int& index = Record().CurrentLevelIndex;
-    if (index < std::ssize(levelScenes) && IsPosition(++index)) return true;
+    if (index < std::ssize(levelScenes)) ++index;
+    if (IsPosition(index)) return true;
     index = levelScenes.empty() ? 0 : levelScenes.front().LevelIndex;
     return false;
 }

@@ -121,7 +121,7 @@ struct Layered {
 
     Pixel ToPixel() const {
         if (!(a > 0)) return {};
-        const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+        const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * 255)); };
         const float undo = 1 / a;
         return {byte(r * undo), byte(g * undo), byte(b * undo), byte(a)};
     }
