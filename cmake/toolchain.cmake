@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 # GCC 12 takes every moved variant for uninitialised.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# Clang blames the caller of a stable sort for a deprecated function inside libstdc++ 12.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-Wl,--as-needed)
 
@@ -14,6 +16,12 @@ set(BRISKO_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with"
 if(BRISKO_SANITIZERS)
     add_compile_options(-fsanitize=${BRISKO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRISKO_SANITIZERS})
+endif()
+
+option(BRISKO_FUZZ "Build the fuzzers, and everything else with their coverage counters (Clang only)")
+if(BRISKO_FUZZ)
+    # Comparisons are not traced: that is slow, and the fuzzers are given the names that they would learn by it.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,indirect-calls,stack-depth)
 endif()
 
 find_program(MOLD mold)
