@@ -18,9 +18,14 @@ namespace {
 using Engine::Json;
 using Words = std::vector<std::string>;
 
+struct Field {
+    std::string name;
+    int numberCount;  ///< 0 for what is not made of fractions.
+};
+
 struct Vocabulary {
     Words components, assets, texts{"", "#", "#..", "..", "/", "{0}", "{1:N99}", "<color=#", "null", "{}"};
-    std::map<std::string, Words> fieldsOfType;
+    std::map<std::string, std::vector<Field>> fieldsOfType;
 } vocabulary;
 
 class Mutator {
@@ -95,8 +100,10 @@ private:
             return members;
         }
         if (const Json* type = object.Find("type"); type && type->IsText()) {
-            const Words& fields = vocabulary.fieldsOfType[type->AsText()];
-            return fields.empty() ? object : object.Set(Pick(fields), AnyValue());
+            const std::vector<Field>& fields = vocabulary.fieldsOfType[type->AsText()];
+            if (fields.empty()) return object;
+            const auto [name, count] = Pick(fields);
+            return object.Set(name, count == 0 ? AnyValue() : count == 1 ? Fraction() : Numbers(count));
         }
         if (object.Find("name")) {
             if (Below(2) == 0) return object.Set(Pick(std::array{"position", "rotation", "scale"}), Numbers(3));
@@ -164,10 +171,10 @@ void Learn(const Engine::Type& type) {
     if (!type.IsClass() || type.IsAbstract()) return;
     if (type.DerivesFrom(Engine::TypeFor<Engine::Component>())) vocabulary.components.push_back(type.FullName());
     if (type.DerivesFrom(Engine::TypeFor<Engine::DataAsset>())) vocabulary.assets.push_back(type.FullName());
-    Words& fields = vocabulary.fieldsOfType[type.FullName()];
+    std::vector<Field>& fields = vocabulary.fieldsOfType[type.FullName()];
     for (const Engine::Type* level = &type; level; level = level->Base()) {
         for (const auto& member : level->Members()) {
-            if (member->Has(Engine::Mark::Stored)) fields.push_back(member->name);
+            if (member->Has(Engine::Mark::Stored)) fields.push_back({member->name, member->NumberCount()});
         }
     }
     vocabulary.fieldsOfType[std::string(type.Name())] = fields;

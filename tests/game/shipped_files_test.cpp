@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -74,8 +75,16 @@ TEST_P(ShippedFiles, EveryTrialSceneRuns) {
 TEST_P(ShippedFiles, EveryTemplateAndEveryOtherResourceLoads) {
     AddScene("Empty");
     Boot();
+    std::string scenes;
+    for (const fs::path& scene : ScenesIn(ShippedAssetFolder() / "scenes")) scenes += Files::Read(scene);
     for (const std::string& path : Resources::List("")) {
-        EXPECT_NO_THROW(EXPECT_TRUE(Resources::Load(path)) << path) << path;
+        try {
+            EXPECT_TRUE(Resources::Load(path)) << path;
+        } catch (const JsonError& error) {
+            // A part of a scene may refer to the other parts, and is then built only with them.
+            EXPECT_THAT(error.what(), testing::HasSubstr("there is no object"));
+            EXPECT_NE(scenes.find(fmt::format(R"("template": "{}")", path)), std::string::npos) << error.what();
+        }
     }
     EXPECT_THAT(Assets::Loaded<Template>(), testing::Not(IsEmpty()));
 }

@@ -18,7 +18,7 @@ std::int32_t StableId(std::string_view source) {
 
 }  // namespace
 
-void DataAsset::Describe(TypeOf<DataAsset>&) {}
+void DataAsset::Describe(TypeOf<DataAsset>& type) { type.Abstract(); }
 
 void DataAsset::Dismantle() {
     MarkBeingDestroyed();

@@ -36,7 +36,7 @@ void CallEach(Roster<Behaviour>& roster, Hook hook) {
 }  // namespace
 
 void Behaviour::Describe(TypeOf<Behaviour>& type) {
-    type.Field("enabled", &Behaviour::isEnabled).Operation("SetEnabled", &Behaviour::SetEnabled);
+    type.Abstract().Field("enabled", &Behaviour::isEnabled).Operation("SetEnabled", &Behaviour::SetEnabled);
 }
 
 void Behaviour::SetEnabled(bool value) {

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-void Component::Describe(TypeOf<Component>&) {}
+void Component::Describe(TypeOf<Component>& type) { type.Abstract(); }
 void Component::Dismantle() { sceneObject->RemoveComponent(*this); }
 const Object& Component::NameBearer() const { return *sceneObject; }
 
