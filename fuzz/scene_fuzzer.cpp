@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/storage/files.h"
 #include "support/fuzzing.h"
 
@@ -17,7 +18,7 @@ void Fuzzing::TryInput(std::string_view input) {
     Engine::Files::Replace(game.options.scene, isScene ? input : R"({"objects": []})");
     if (!isScene) game.AddResource("Fuzzed.json", input);
 
-    const bool isBuilt = Accepts([&] {
+    const bool isBuilt = Engine::Log::Guarded({}, [&] {
         game.Boot();
         if (const auto original = Engine::Resources::Load<Engine::Template>("Fuzzed")) Instantiate(*original);
     });

@@ -99,6 +99,7 @@ TEST_F(SceneFiles, AFaultyFileIsNamedWithThePlaceAndCostsNothing) {
         {R"("components": [{"type": "Rig", "tuning": {"type": "Tuning", "prices": [1, null]}}])", "tuning.prices[1]: "},
         {R"("components": [{"type": "Rig", "action": {"target": "#", "call": "Fly"}}])", R"(the operation "Fly")"},
         {R"("components": [{"type": "Probe", "other": "#Y"}], "children": [{"name": "Y"}, {"name": "Y"}])", "several"},
+        {R"("components": [{"type": "ParticleSystem", "maxCount": 2147483647}])", "maxCount: expected 0 to 100000"},
         {R"("children": [{"name": "Y", "postion": [0, 0, 0]}])", R"("X/Y": unknown key "postion")"},
         {R"("template": "Prefabs/Nope")", R"(there is no template "Prefabs/Nope")"},
         {R"("template": "Prefabs/Loop")", "does a template contain itself?"},

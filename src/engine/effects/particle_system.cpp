@@ -199,7 +199,7 @@ void ParticleSystem::EmitOver(double seconds, Vector3 way) {
     if (rate > 0) {
         const double first = std::ceil(from * rate);
         const double end = std::ceil((isLooping ? playTime : std::min(playTime, cycle)) * rate);
-        const int count = std::min(Truncate(end - first), maxCount);
+        const int count = std::min<int>(Truncate(end - first), maxCount);
         for (int i = count; i > 0 && !IsFull(); --i) emitAt((end - i) / rate);
     }
     isEmitting = isLooping || playTime <= cycle;

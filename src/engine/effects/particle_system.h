@@ -6,6 +6,7 @@
 
 #include "engine/effects/effect_renderer.h"
 #include "engine/render/light.h"
+#include "engine/types/count.h"
 #include "engine/world/motion_tracker.h"
 
 namespace Engine {
@@ -130,7 +131,7 @@ private:
     float duration = 1;        ///< Seconds of one cycle.
     float rate = 0;            ///< Particles a second.
     std::vector<ParticleBurst> bursts;
-    int maxCount = 1000;
+    Count<100'000> maxCount = 1000;
     float emitShare = 1;  ///< The chance that a call of `Emit` gives a particle: thins out a dense source evenly.
     bool isInWorldSpace = false;  ///< Otherwise the particles move, turn and scale with the object.
 

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/assets/template.h"
+#include "engine/types/count.h"
 #include "engine/world/behaviour.h"
 
 namespace Vekora::Brisko {
@@ -19,7 +20,7 @@ private:
     void SpawnRoad();
 
     Engine::Ref<Engine::Template> roadTemplate;
-    int initialRoadCount = 3;  ///< Also how many lengths it looks ahead.
+    Engine::Count<1000> initialRoadCount = 3;  ///< Also how many lengths it looks ahead.
     int roadLength = 50;
     Engine::Ref<Engine::Transform> characterTransform;
     float roadSpawnZ = 0;

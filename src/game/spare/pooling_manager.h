@@ -7,6 +7,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/object/per_run.h"
+#include "engine/types/count.h"
 #include "engine/world/behaviour.h"
 
 namespace Vekora::Brisko {
@@ -19,7 +20,7 @@ public:
 
         std::string type;
         Engine::Ref<Engine::Template> template_;  ///< "template" in a file.
-        int size = 0;
+        Engine::Count<10'000> size;
     };
 
     static void Describe(Engine::TypeOf<PoolingManager>& type);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/template.h"
+#include "engine/types/count.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_snap.h"
 #include "engine/ui/text.h"
@@ -57,7 +58,8 @@ private:
     struct Progress {
         static void Describe(Engine::TypeOf<Progress>& type);
 
-        int unlockedMaxLevelIndex = 0, levelCount = 0;
+        int unlockedMaxLevelIndex = 0;
+        Engine::Count<1000> levelCount;
     };
 
     void InitializeAsBound(const Progress& progress) {
