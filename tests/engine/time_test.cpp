@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/reactive/reactive.h"
 #include "engine/time/task.h"
 #include "engine/time/timers.h"

@@ -1,5 +1,7 @@
 #include "engine/world/world.h"
 
+#include <fmt/format.h>
+
 #include "engine/reactive/event.h"
 #include "engine/time/timers.h"
 #include "engine/tween/tween.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/messages/vek_message_bus.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"

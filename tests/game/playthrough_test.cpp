@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/messages/vek_message_bus.h"
 #include "engine/storage/files.h"
 #include "engine/tween/tween.h"

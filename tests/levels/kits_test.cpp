@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/mesh_renderer.h"

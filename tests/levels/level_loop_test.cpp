@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "levels/loop/dax_level_load_service.h"
 #include "levels_test.h"
 #include "support/analytics_file.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/world/world.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/world/world.h"
 #include "support/engine_test.h"
 #include "support/interface.h"
