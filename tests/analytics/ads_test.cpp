@@ -14,7 +14,8 @@ public:
     using VekFakeAdsProvider::FakeAdsProvider;
     using VekFakeAdsProvider::SetCurrentAdUnitId;
 
-    void Initialize() override { VekAdsProviderBase::Initialize(); }
+    // A real network starts as the base does, not as the fake one.
+    void Initialize() override { VekAdsProviderBase::Initialize(); }  // NOLINT(bugprone-parent-virtual-call)
     bool IsSupportedPlatform() const override { return isSupported; }
     bool IsTestAdsEnabled() const override { return usesTestAds; }
 
