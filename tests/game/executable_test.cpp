@@ -86,6 +86,12 @@ private:
     std::string display;
 };
 
+TEST_F(Executable, SaysSoWhenThereIsNothingToDrawWith) {
+    Process game("timeout 60 env LIBGL_DRIVERS_PATH=/nowhere " + GameCommand());
+    EXPECT_NE(game.Stop(0), 0);
+    EXPECT_THAT(Engine::Files::Read(DataFile("log")), testing::HasSubstr("brisko: There is no usable OpenGL ES 3.0"));
+}
+
 TEST_F(Executable, EarnsACoinForEveryRealClickAndKeepsThemWhenKilled) {
     Process first(GameCommand());
     ASSERT_TRUE(ComesToBeStored(R"("currentSpeed":5.0)")) << "The runner is on its way";

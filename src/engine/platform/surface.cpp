@@ -25,6 +25,15 @@ glm::ivec2 Fitted(glm::ivec2 size) {
     return glm::max(round(Vector2(size) * std::min(share.x, share.y)), 1.0f);
 }
 
+/// X11 answers a context that cannot be made by ending the process with a page of codes. With a handler that lets the
+/// error pass, the call just fails, and we can say why.
+void SurviveX11Errors() {
+    using Handler = int (*)(void* display, void* error);
+    static void* const library = SDL_LoadObject("libX11.so.6");
+    void* const setHandler = library ? SDL_LoadFunction(library, "XSetErrorHandler") : nullptr;
+    if (setHandler) reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+}
+
 SDL_Window* NewWindow(const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -51,6 +60,7 @@ Surface::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SurviveX11Errors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     SDL_StopTextInput();
 }
