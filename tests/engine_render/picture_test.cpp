@@ -156,8 +156,10 @@ TEST_F(Picture, TexturesBumpsLampsAndFireChangeAWall) {
     const Screenshot burning;
     EXPECT_GT(burning.Count(wall, LooksLike(0x181818, 16)), 5000);
     EXPECT_GT(burning.Count(wall, LooksLike(0xFF9020, 40)), 500);
+    // The grain is offset by the material's id, which depends on the tests that ran before, so the share of charcoal
+    // varies from run to run: seen from 86 to 99 %.
     material->SetFloat("_BurnAmount", 1);
-    EXPECT_GT(Screenshot().Count(wall, LooksLike(0x202020, 32)), 50000);
+    EXPECT_GT(Screenshot().Count(wall, LooksLike(0x202020, 32)), 45000);
 }
 
 TEST_F(Picture, TheOverlayIsClippedAndBlendedAlsoWithoutACamera) {
