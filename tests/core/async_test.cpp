@@ -13,16 +13,39 @@ using testing::ElementsAre;
 using Async = BootedTest;
 
 TEST_F(Async, AnActionRunsAtOnceOrInTheFrameInWhichItsConditionHolds) {
-    std::vector<std::int64_t> ranIn;
+    std::vector<std::int64_t> ranIn, askedIn;
     const auto run = [&ranIn] { ranIn.push_back(Engine::Time::FrameCount()); };
     const auto isSecondFrame = [] { return Engine::Time::FrameCount() >= 2; };
+    const auto askIsSecondFrame = [&askedIn, isSecondFrame] {
+        askedIn.push_back(Engine::Time::FrameCount());
+        return isSecondFrame();
+    };
     Engine::CancellationSource source;
     EXPECT_TRUE(VekTaskUtil::ExecuteOrWaitUntil([] { return true; }, run));
-    EXPECT_FALSE(VekTaskUtil::ExecuteOrWaitUntil(isSecondFrame, run));
+    EXPECT_FALSE(VekTaskUtil::ExecuteOrWaitUntil(askIsSecondFrame, run));
+    EXPECT_THAT(askedIn, ElementsAre(0));
     VekTaskUtil::ExecuteOrWaitUntil(isSecondFrame, run, Engine::FrameTiming::Frame, source.Token());
     source.Cancel();
     Frames(5);
     EXPECT_THAT(ranIn, ElementsAre(0, 2));
+    EXPECT_THAT(askedIn, ElementsAre(0, 1, 2));
+}
+
+TEST_F(Async, AWaitBegunWithinAFrameAsksFirstInTheNext) {
+    struct Asker : Engine::Behaviour {
+        void OnFrame() override {
+            if (Engine::Time::FrameCount() != 1) return;
+            const auto isThirdFrame = [this] {
+                asked.push_back(Engine::Time::FrameCount());
+                return Engine::Time::FrameCount() >= 3;
+            };
+            VekTaskUtil::ExecuteOrWaitUntil(isThirdFrame, [] {});
+        }
+        std::vector<std::int64_t> asked;
+    };
+    const auto asker = Spawn<Asker>();
+    Frames(3);
+    EXPECT_THAT(asker->asked, ElementsAre(1, 2, 3));
 }
 
 TEST_F(Async, PunchesEndAtExactlyTheScaleBeforeTheFirst) {

@@ -71,8 +71,11 @@ TEST_F(Shop, ABoostMayOutlastItsLevelAndEveryRunner) {
     EXPECT_EQ(Saved().CurrentSpeed(), 5);
 
     Till().UpgradeBoost();
+    const float boosted = Saved().CurrentSpeed();
     for (const char* root : {"You", "Magenta", "Mint", "Stage"}) Destroy(Element(root));
     Seconds(6);
+    EXPECT_FALSE(Economy::ExistingInstance());
+    EXPECT_EQ(Engine::StoredSettings::GetFloat("currentSpeed"), boosted - 2);
 }
 
 }  // namespace

@@ -93,9 +93,11 @@ TEST_F(Placed, APanelPopsInSlidesAndTakesItsParentAlongWhenItLeaves) {
 }
 
 TEST_F(Placed, APanelEndsWhereItsLatestAnimationSendsIt) {
-    Play(R"([{"components": [{"type": "Canvas"}], "children": [{"name": "Panel", "components": [
-        {"type": "RectTransform", "at": [5, 7], "size": [200, 100]}, {"type": "PopUI"}]}]}])");
+    Play(R"([{"name": "Holder", "components": [{"type": "Canvas"}], "children": [{"name": "Panel", "components": [
+        {"type": "RectTransform", "at": [5, 7], "size": [200, 100]}, {"type": "EventTrigger"},
+        {"type": "PopUI", "isDestroyAfterExit": true}]}]}])");
     const auto panel = Element("Panel").GetComponent<PopUI>();
+    const auto rect = panel->GetComponent<Engine::RectTransform>();
     panel->PlayEnterAnimation();
     panel->MoveAnimation({300, 0});
     Frames(5);
@@ -103,7 +105,19 @@ TEST_F(Placed, APanelEndsWhereItsLatestAnimationSendsIt) {
     panel->ResetMoveAnimation(0.1f);
     Seconds(1);
     EXPECT_FALSE(IsShown("Panel"));
-    EXPECT_EQ(panel->GetComponent<Engine::RectTransform>()->AnchoredPosition(), Engine::Vector2(5, 7));
+    EXPECT_EQ(rect->AnchoredPosition(), Engine::Vector2(5, 7));
+
+    panel->PlayEnterAnimation();
+    Seconds(1);
+    panel->PlayExitAnimation();
+    panel->PlayEnterAnimation();
+    panel->MoveAnimation({300, 0});
+    panel->MoveAnimationOneUnit(PopUI::Axis::up, 0.1f);
+    Seconds(1);
+    ASSERT_TRUE(Engine::World::Find("Holder")) << "The exit's end must not come after the enter";
+    EXPECT_TRUE(IsShown("Panel"));
+    EXPECT_TRUE(panel->GetComponent<Engine::EventTrigger>()->IsEnabled());
+    EXPECT_EQ(rect->AnchoredPosition(), Engine::Vector2(5, 100));
 }
 
 TEST_F(Placed, TheClipPlayerFadesByTheLengthOfANamedClipAndGivesAMixerItsSpeed) {

@@ -1,5 +1,6 @@
 #include "engine/assets/scenes.h"
 #include "engine/input/input.h"
+#include "engine/maths/random.h"
 #include "support/engine_test.h"
 #include "ui/popups/vek_popup_manager.h"
 #include "ui/popups/vek_popup_source_follower.h"
@@ -64,6 +65,19 @@ TEST_F(Popups, APopupIsMadeOnlyWhenNoneOfItsTypeMatches) {
     Ref<SceneObject> object;
     EXPECT_TRUE(ofB->Source()->TryGetValue(object) && object == b);
     EXPECT_FALSE(shelved->Source()->TryGetValue(object) || object);
+}
+
+TEST_F(Popups, KeysNeitherFollowNorMoveTheGamesRandomNumbers) {
+    Random::Seed(7);
+    const float unmoved = Random::Value();
+    Random::Seed(7);
+    const std::string first = manager->GetOrAdd<Hint>()->Key();
+    EXPECT_EQ(Random::Value(), unmoved);
+    manager->RemoveAll();
+    Random::Seed(7);
+    const std::string second = manager->GetOrAdd<Hint>()->Key();
+    EXPECT_NE(second, first);
+    EXPECT_THAT(second, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 TEST_F(Popups, EachRemovalDestroysWhatItNamesAndNoMore) {

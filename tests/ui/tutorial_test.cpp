@@ -20,6 +20,16 @@ class Watcher : public VekTutorialItemHandlerBase {
     void WhenCompleted() override { Probe::Note("completed"); }
 };
 
+/// Tells where the information panel is as its object comes and goes.
+class PanelWatcher : public Behaviour {
+    void OnActivated() override { Note("on"); }
+    void OnDeactivated() override { Note("off"); }
+    void Note(std::string_view change) const {
+        Probe::Note(
+            fmt::format("{} {}, info under {}", Name(), change, Element("Info").GetTransform().Parent()->Name()));
+    }
+};
+
 class Tutorial : public EngineTest {
 protected:
     void Prepare(Application& application) override { RegisterUi(application); }
@@ -74,6 +84,17 @@ TEST_F(Tutorial, DisabledStepsAreSkippedAndATapCountsWhereItBegan) {
     EXPECT_EQ(Page(), "end");
     TapOn(*this, "Ok");
     EXPECT_EQ(Page(), "closed");
+}
+
+TEST_F(Tutorial, ClosingHidesTheIndicatorThenTakesThePanelBackThenShowsOk) {
+    BootWith({R"("target": "#A")"});
+    for (const char* name : {"Arrow", "Ok"}) Element(name).AddComponent<PanelWatcher>();
+    TapOn(*this, "Ok");
+    Probe::TakeJournal();
+    TapOn(*this, "Quit");
+    EXPECT_EQ(Page(), "closed");
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Arrow off, info under Point", "Ok on, info under Tutorial",
+                                                  "Ok off, info under Tutorial"));
 }
 
 TEST_F(Tutorial, AtAStepWithoutAnItemOnlyQuitWorks) {

@@ -4,7 +4,12 @@ namespace Vekora::VekTaskUtil {
 namespace {
 
 Engine::Task<> ExecuteWhen(std::function<bool()> predicate, std::function<void()> execute, Engine::FrameTiming timing) {
-    co_await Engine::Until(predicate, timing);
+    // The caller has just asked, so the first question here is in the next frame.
+    const std::int64_t askedIn = Engine::Time::FrameCount();
+    const auto holds = [predicate = std::move(predicate), askedIn] {
+        return Engine::Time::FrameCount() > askedIn && predicate();
+    };
+    co_await Engine::Until(holds, timing);
     execute();
 }
 

@@ -6,8 +6,9 @@
 
 namespace Vekora::VekTaskUtil {
 
-/// Runs `execute` now and returns true if `predicate` holds. Otherwise returns false, and runs it in the first frame
-/// in which `predicate` holds at `timing`, unless the token is cancelled first. The wait belongs to no scene.
+/// Runs `execute` now and returns true if `predicate` holds. Otherwise returns false, asks `predicate` again once a
+/// frame at `timing` from the next frame on, and runs `execute` in the first frame in which it holds, unless the token
+/// is cancelled first. The wait belongs to no scene.
 bool ExecuteOrWaitUntil(std::function<bool()> predicate, std::function<void()> execute,
                         Engine::FrameTiming timing = Engine::FrameTiming::Frame,
                         Engine::CancellationToken cancellationToken = {});

@@ -56,6 +56,8 @@ public:
     void AddPerClickMoney(float value) { moneyPerClick.Add(value); }
     float GetPerClickMoney() const { return MoneyPerClick(); }
     void AddCurrentSpeed(float value) { currentSpeed.Add(value); }
+    /// The same for a scene that has no economy, without making one.
+    static void AddStoredCurrentSpeed(float value) { currentSpeed.Add(value); }
     float GetCurrentSpeed() const { return CurrentSpeed(); }
     float GetAICurrentSpeed() const { return CurrentAISpeed(); }
     void UpgradeBoostCost(int value) { upgradeBoost.Add(value); }

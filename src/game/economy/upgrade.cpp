@@ -135,8 +135,7 @@ Engine::Task<> Upgrade::RunBoost(Ref<Upgrade> shop) {
     // By now the scene may be another one, and need not be a level.
     if (shop) shop->isContinuosVibrate = false;
     if (wind) wind->GetSceneObject().SetActive(false);
-    if (const auto economy = Brisko::Economy::ExistingInstance())
-        economy->AddCurrentSpeed(-Domain::PlayerController::BoostSpeed);
+    Brisko::Economy::AddStoredCurrentSpeed(-Domain::PlayerController::BoostSpeed);
     FadeLight(light, 1);
     if (const auto runner = Domain::PlayerController::ExistingInstance()) runner->SetIsBoost(false);
 }

@@ -25,13 +25,9 @@ void AnimatableUIBase::OnCreated() {
 }
 
 void AnimatableUIBase::ScaleAnimation(Vector2 scale, float seconds, std::function<void()> action) {
-    scaling.Kill();
-    const Engine::Tween tween = Engine::Tweens::Scale(GetTransform(), {scale, 0}, seconds);
-    if (action) {
-        tween.OnComplete(std::move(action));  // Someone waits for this one, so it always plays to its end.
-    } else {
-        scaling = tween;
-    }
+    scaling.Kill();  // With its action, which belonged to an animation that is over.
+    scaling = Engine::Tweens::Scale(GetTransform(), {scale, 0}, seconds);
+    if (action) scaling.OnComplete(std::move(action));
 }
 
 void AnimatableUIBase::MoveAnimation(Vector2 move) { MoveTo(move, 1); }
@@ -46,7 +42,8 @@ void AnimatableUIBase::MoveAnimationOneUnit(Axis axis, float seconds) {
         position[along] = value;
         rect.SetAnchoredPosition(position);
     };
-    Engine::Tweens::To(rect, [&rect, along] { return rect.AnchoredPosition()[along]; }, set, goal, seconds);
+    moving.Kill();
+    moving = Engine::Tweens::To(rect, [&rect, along] { return rect.AnchoredPosition()[along]; }, set, goal, seconds);
 }
 
 void AnimatableUIBase::MoveTo(Vector2 position, float seconds) {

@@ -36,6 +36,7 @@ public:
 
     /// The scale along z goes to 0.
     virtual void ScaleAnimation(Engine::Vector2 scale, float seconds) { ScaleAnimation(scale, seconds, {}); }
+    /// `action` runs at the end, unless a later scale animation comes first.
     virtual void ScaleAnimation(Engine::Vector2 scale, float seconds, std::function<void()> action);
     virtual void ResetScaleAnimation(float seconds) { ScaleAnimation(initialScale, seconds); }
     /// Takes one second.
@@ -59,7 +60,7 @@ private:
     void MoveTo(Engine::Vector2 position, float seconds);
 
     float time = 0.3f;
-    /// The next of its kind stops each of these, which could otherwise outlast that one and undo it.
+    /// The next of its kind stops each of these, end step and all: it could otherwise outlast that one and undo it.
     Engine::Tween scaling, moving;
 };
 

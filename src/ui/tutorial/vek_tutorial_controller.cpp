@@ -54,8 +54,9 @@ void VekTutorialController::Describe(Engine::TypeOf<VekTutorialController>& type
 void VekTutorialController::Close() {
     // An item that completes later must not start the next step of a tutorial that is closed.
     completion.End();
-    ShowControlsOfStep(false);
+    indicator->GetSceneObject().SetActive(false);
     MoveTo(*pnlInfo, initialInfoPanelParent);
+    btnOk->GetSceneObject().SetActive(true);
     GetSceneObject().SetActive(false);
 }
 
