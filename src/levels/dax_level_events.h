@@ -4,6 +4,7 @@
 
 #include "core/messages/vek_events.h"
 #include "engine/time/time.h"
+#include "engine/types/describe.h"
 #include "levels/dax_level_scene.h"
 
 namespace Vekora::Level::Events {
@@ -11,7 +12,10 @@ namespace Vekora::Level::Events {
 /// The root of the level framework's messages.
 struct DaxBaseEvent : VekBaseEvent {};
 
+/// What the level messages and the game's upgrade messages share; only a base.
 struct DaxLevelEventBase : DaxBaseEvent {
+    static void Describe(Engine::TypeOf<DaxLevelEventBase>& type) { type.Abstract(); }
+
     /// The wait before the success or fail screen shows; without one the screen uses its own.
     std::optional<Engine::Duration> ShowViewDelaySeconds;
 

@@ -26,8 +26,9 @@ void RegisterLevels(Engine::Application& app) {
     using namespace Views;
     using Messages = Events::DaxLevelEvents;
     Engine::Module& module = app.AddModule("Vekora.Levels");
-    module.Add<Events::DaxBaseEvent, Messages::OnLoad, Messages::OnUnLoad, Messages::OnStart, Messages::OnSuccess>()
-        .Add<Messages::OnFail, Messages::OnEnd, Messages::OnLoadNext, Messages::OnRestart>();
+    module
+        .Add<Events::DaxBaseEvent, Events::DaxLevelEventBase, Messages::OnLoad, Messages::OnUnLoad, Messages::OnStart>()
+        .Add<Messages::OnSuccess, Messages::OnFail, Messages::OnEnd, Messages::OnLoadNext, Messages::OnRestart>();
     module.Add<DaxPrefKeys, DaxLevelInfoEntity, DaxUserInfoEntity>()
         .Add<IDaxLevelInfoService, DaxLevelInfoService, IDaxUserInfoService, DaxUserInfoService>()
         .Add<IDaxAutoSaveService, DaxAutoSaveService>();

@@ -28,6 +28,17 @@ TEST_F(AnalyticsService, StartsTheSdkOnceAndReportsLevelsAndDesignEvents) {
                     "progression undefined Odd 70", "design Jump ann", "design Jump 1.5 ann"));
 }
 
+// A service placed in a scene can be given the player's id before anything reads `Instance`; the SDK then starts
+// with it, and the first read does not start it again.
+TEST_F(AnalyticsService, AnIdGivenBeforeTheStartGoesWithTheStart) {
+    const auto placed = Spawn<VekAnalyticsService>();
+    EXPECT_FALSE(placed->IsInitialized());
+    placed->Initialize("ann");
+    EXPECT_EQ(placed->UserId(), "ann");
+    VekAnalyticsService::Instance()->LevelStart(1);
+    EXPECT_THAT(ReportedEvents(*this), ElementsAre("start ann", "progression start Level-1 ann"));
+}
+
 TEST_F(AnalyticsService, ConvertsEveryAdValue) {
     IVekAnalytics& analytics = *VekAnalyticsService::Instance();
     for (int i = 0; i <= 7; ++i) analytics.NewAdEvent(VekAdAction{i}, VekAdType{i}, "N", "P", VekAdError{i});

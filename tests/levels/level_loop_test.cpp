@@ -71,6 +71,7 @@ TEST_F(LevelLoop, TheFirstLevelCanWaitAndTutorialsCanComeAgain) {
     Seconds(3.9);
     EXPECT_EQ(SceneName(), "Boot");
     Seconds(0.2);
+    EXPECT_EQ(SceneName(), "TutorialLevel0");
     EXPECT_THAT(Advance(2), ElementsAre("Level1", "TutorialLevel0"));
 }
 

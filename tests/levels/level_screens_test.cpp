@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "levels/views/dax_end_level_views.h"
 #include "levels/views/dax_fake_level_index_text_view.h"
 #include "levels/views/dax_levels_view.h"
 #include "levels_test.h"
@@ -105,6 +106,24 @@ TEST_F(LevelScreens, TheMessageCanSetTheDelayAndThePlaceOfTheEffect) {
     Engine::Time::SetScale(1);
     Seconds(0.2);
     EXPECT_TRUE(IsShown("Won"));
+}
+
+// The screens fade in real time, so that a paused game can still be left; the in-game interface follows the game.
+TEST_F(LevelScreens, TheScreensFadeWhileTheGameStandsStill) {
+    Play(tapToPlay, tapToPlay);
+    Seconds(0.3);
+    Engine::Time::SetScale(0);
+    TapAt({20, 20});
+    Seconds(0.3);
+    EXPECT_THAT(Shown(), ElementsAre());
+    EXPECT_FALSE(Element("Start").IsActive());
+
+    The<DaxSuccessLevelView>()->Show();
+    Seconds(0.3);
+    EXPECT_THAT(Shown(), ElementsAre("Won"));
+    TapOn(*this, "Won/Next");
+    Seconds(0.3);
+    EXPECT_EQ(SceneName(), "Level1");
 }
 
 TEST_F(LevelScreens, ALevelStartsOnceByItselfOrByAFingerThatIsStillDown) {
