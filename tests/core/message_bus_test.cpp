@@ -1,4 +1,6 @@
+#include "core/core_module.h"
 #include "core/messages/vek_message_bus.h"
+#include "core/reflection/vek_type_util.h"
 #include "support/probe.h"
 
 namespace Vekora {
@@ -41,6 +43,25 @@ TEST_F(Bus, AFailingHandlerReachesThePublisherAndSkipsTheRest) {
     Listen<VekTimeIsUpEvent>(Engine::Detached, "B");
     for (int i = 0; i < 2; ++i) EXPECT_THAT([] { Publish(VekTimeIsUpEvent()); }, ThrowsWith("oops"));
     EXPECT_THAT(heard, ElementsAre("A", "A"));
+}
+
+class CoreTypes : public EngineTest {
+protected:
+    void Prepare(Engine::Application& application) override { RegisterCore(application); }
+};
+
+// Whatever looks for the scenario's outcomes by their base, or names one in a file, finds them in the core module.
+TEST_F(CoreTypes, TheMessagesAreTypesOfTheCoreModuleUnderTheirBases) {
+    Boot();
+    using Engine::TypeFor;
+    const Engine::Module* module = Engine::TypeRegistry::Current().ModuleOf(TypeFor<VekScenarioEvent>());
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->Name(), "Vekora.Core");
+    EXPECT_TRUE(TypeFor<VekScenarioEvent>().IsAbstract());
+    EXPECT_FALSE(TypeFor<VekScenarioFailedEvent>().IsAbstract());
+    EXPECT_THAT(Reflection::VekTypeUtil::GetTypesAsString<VekBaseEvent>().ToVector(),
+                ElementsAre("Vekora.VekGameIsStartedEvent", "Vekora.VekTimeIsUpEvent", "Vekora.VekScenarioEvent",
+                            "Vekora.VekScenarioFailedEvent", "Vekora.VekScenarioSucceededEvent"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/maths/maths.h"
+#include "engine/types/describe.h"
 
 namespace Vekora {
 
@@ -13,7 +14,10 @@ struct VekGameIsStartedEvent : VekBaseEvent {};
 
 struct VekTimeIsUpEvent : VekBaseEvent {};
 
+/// What the scenario's outcomes share; only a base.
 struct VekScenarioEvent : VekBaseEvent {
+    static void Describe(Engine::TypeOf<VekScenarioEvent>& type) { type.Abstract(); }
+
     int NextScene = 0;
 
 protected:
