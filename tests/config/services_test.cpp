@@ -8,6 +8,7 @@
 #include "config/services/vek_custom_asset_config_save_service.h"
 #include "config_test.h"
 #include "engine/assets/resources.h"
+#include "engine/json/serializer.h"
 #include "engine/storage/files.h"
 
 namespace Testing {
@@ -162,6 +163,31 @@ TEST_F(Configurations, ALaterSceneBringsItsOwnButTheStartSceneDoesNotRefresh) {
     EXPECT_TRUE(Engine::Resources::Load<Journey>("Elsewhere/Side")->IsInitialized());
 }
 
+TEST_F(Configurations, AnAssetThatCannotBeLoadedOrNamedIsSkippedAndTheOthersLiveOn) {
+    AddResource("Data/Configuration/Odd\\Name.json", R"({"type": "Journey"})");
+    AddResource("Data/Configuration/Stray.json", R"({"type": "NoSuchConfig"})");
+    AddScene("First");
+    AddScene("Second");
+    Boot();
+    EXPECT_TRUE(Located<VekVibrationConfig>());
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Stray.json"), HasSubstr(R"("Odd\Name_)")));
+    Located<Journey>()->steps.SetValue(4);
+    Located<VekVibrationConfig>()->IsEnabled().SetValue(false);
+    Restart();
+
+    EXPECT_EQ(Located<Journey>()->steps.Value(), 4);
+    EXPECT_FALSE(Located<VekVibrationConfig>()->IsEnabled().Value());
+    EXPECT_THAT(VekCustomAssetConfigLocator::Instance()->GetAll<Journey>().ToVector(), testing::SizeIs(1));
+    EXPECT_THAT(TakeProblems(), testing::SizeIs(2));
+    const auto later = Engine::CreateAsset<Journey>("Later");
+    Engine::Scenes::Load("Second");
+    Frames();
+    VekCustomAssetConfigLoadService::Instance()->Load();
+    EXPECT_TRUE(later->IsInitialized());
+    EXPECT_TRUE(fs::exists(FileOf(later)));
+    EXPECT_THAT(TakeProblems(), testing::IsEmpty()) << "Each is logged once in a run";
+}
+
 TEST_F(Configurations, ADamagedFileCostsOneLogLineAndNothingElse) {
     Boot();
     Located<VekVibrationConfig>()->IsEnabled().SetValue(false);
@@ -175,6 +201,10 @@ TEST_F(Configurations, ADamagedFileCostsOneLogLineAndNothingElse) {
         {header + "\xFF\xFF\xFF\xFF\xFF\xFF", "length field"},
         {header + "\x01{}\x0B", "does not end"},
         {"{}", "header"},
+        {"\0\x02" + sound.substr(2), "header"},
+        {sound.substr(0, 8) + "\x7F" + sound.substr(9), "header"},
+        {sound.substr(0, 9) + "\x02" + sound.substr(10), "header"},
+        {sound.substr(0, 13) + "\x01" + sound.substr(14), "header"},
         {sound.substr(0, 17) + "\x05 another kind of record", "no JSON text"},
         {Wrapped(R"({"<Steps>k__BackingField":{"Val)"), "parse error"},
         {Wrapped("[]"), "expected an object"},
@@ -190,7 +220,9 @@ TEST_F(Configurations, ADamagedFileCostsOneLogLineAndNothingElse) {
         EXPECT_FALSE(Located<VekVibrationConfig>()->IsEnabled().Value());
         EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(complaint)));
         EXPECT_EQ(Engine::Files::Read(file), sound) << "The values of the resource should have been written anew";
+        EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged"), bytes);
     }
+    EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged.1"), "") << "The first should be kept too";
 }
 
 TEST_F(Configurations, AFileCannotRenameItsAssetAndNeedNotHaveEveryKey) {
@@ -227,6 +259,35 @@ TEST_F(Configurations, OnAFullDiskTheGameStartsAndPlaysAndTheOldFilesStayWhole) 
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("not finite")));
     Restart();
     EXPECT_EQ(Located<Journey>()->steps.Value(), 7);
+}
+
+TEST_F(Configurations, ASaveThatFailedIsTriedAgainAtPauseAndAtQuit) {
+    Boot();
+    const fs::path file = FileOf(Located<Journey>());
+    const auto failToSave = [](int steps) {
+        const FullDisk full;
+        Located<Journey>()->steps.SetValue(steps);
+    };
+    failToSave(8);
+    app->SetPaused(true);
+    EXPECT_THAT(Engine::Files::Read(file), HasSubstr(R"("Value":8,)"));
+    app->SetPaused(false);
+    failToSave(9);
+    Restart();
+    EXPECT_EQ(Located<Journey>()->steps.Value(), 9);
+    EXPECT_THAT(TakeProblems(), testing::SizeIs(2));
+}
+
+TEST_F(Configurations, WithoutDefaultJsonSettingsTheFirstPassFailsAndWritesNothing) {
+    Boot();
+    Located<Journey>()->steps.SetValue(5);
+    const fs::path file = FileOf(Located<Journey>());
+    const std::string before = Engine::Files::Read(file);
+    Restart();
+    Engine::JsonSerializer::DefaultSettingsProvider() = nullptr;
+    EXPECT_THAT([] { Located<Journey>(); }, ThrowsWith("no default JSON settings"));
+    EXPECT_EQ(Engine::Files::Read(file), before);
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged"));
 }
 
 TEST_F(Configurations, AFolderThatCannotBeMadeDoesNotStopTheStart) {

@@ -31,6 +31,10 @@ void VekCustomAssetConfigBase::Resubscribe() {
     RegisterEventHandlers();
 }
 
+void VekCustomAssetConfigBase::RetryFailedSave() {
+    if (isSaveFailing) SaveChange();
+}
+
 void VekCustomAssetConfigBase::SaveChange() {
     try {
         VekCustomAssetConfigExt::Save(*this);

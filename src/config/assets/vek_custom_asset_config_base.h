@@ -57,6 +57,9 @@ public:
     void Initialize() override;
     void LoadDefaults() override {}
 
+    /// Saves the asset if the save of its last change failed. The load service calls it at pause and at quit.
+    void RetryFailedSave();
+
 protected:
     /// The marks of a saved value: the asset's resource file gives its first value, and its own file keeps it.
     static constexpr Engine::Mark SavedValue = Engine::Mark::Backing | Engine::Mark::JsonMember | Engine::Mark::Stored;
@@ -73,7 +76,8 @@ protected:
     bool IsRegisteredEventHandlers() const { return isRegisteredEventHandlers; }
 
     /// Saves the asset now and at every change, for each of the values in turn. A save that fails leaves the old file
-    /// and does not reach whoever set the value: the first of a run of failures is logged, and the next change retries.
+    /// and does not reach whoever set the value: the first of a run of failures is logged, and the next change, pause
+    /// or quit retries.
     template <class... T>
     void SaveOnChange(const Engine::Reactive<T>&... values) {
         (disposables.Add(values.Subscribe(this, [this](const T&) { SaveChange(); })), ...);

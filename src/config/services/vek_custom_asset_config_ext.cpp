@@ -1,10 +1,14 @@
 #include "config/services/vek_custom_asset_config_ext.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "config/services/vek_custom_asset_config_save_service.h"
 #include "engine/assets/resources.h"
+#include "engine/log/log.h"
+#include "engine/object/per_run.h"
 
 namespace Vekora {
 namespace {
@@ -16,8 +20,21 @@ ConfigSequence Discover(std::vector<ConfigRef> (*list)()) {
     });
 }
 
+/// The resources that could not be loaded in this run. Each is logged once, and not tried again.
+Engine::PerRun<std::set<std::string, std::less<>>> refusedResources;
+
 std::vector<ConfigRef> InResources() {
-    return Engine::Resources::LoadAll<VekCustomAssetConfigBase>("Data/Configuration");
+    std::vector<ConfigRef> all;
+    for (const std::string& path : Engine::Resources::List("Data/Configuration")) {
+        if (refusedResources->contains(path)) continue;
+        try {
+            if (const auto config = Engine::Resources::Load<VekCustomAssetConfigBase>(path)) all.push_back(config);
+        } catch (const std::exception&) {
+            refusedResources->insert(path);
+            Engine::Log::CurrentException();
+        }
+    }
+    return all;
 }
 
 std::vector<ConfigRef> InMemory() { return Engine::Assets::Loaded<VekCustomAssetConfigBase>(); }

@@ -24,7 +24,8 @@ ConfigSequence IgnoreDefaultsByBase(const ConfigSequence& seq);
 /// Finds configuration assets. Those named "Default" are left out.
 namespace VekCustomAssetConfigUtils {
 
-/// Those in the resource folder "Data/Configuration" and below.
+/// Those in the resource folder "Data/Configuration" and below. One that cannot be loaded is logged, with its file and
+/// the reason, the first time only, and left out.
 ConfigSequence GetResourcesConfigs();
 /// Those in memory.
 ConfigSequence GetLoadedConfigs();

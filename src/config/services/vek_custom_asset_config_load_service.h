@@ -10,6 +10,7 @@
 #include "config/storage/config_files.h"
 #include "core/singletons/vek_singleton_base.h"
 #include "engine/assets/scenes.h"
+#include "engine/storage/files.h"
 
 namespace Vekora {
 
@@ -44,7 +45,9 @@ public:
 }  // namespace Detail
 
 /// Restores each configuration from its file and initialises it: at its own start, and after every load of another
-/// scene than the one it started in. A file that cannot be used is logged, and its configuration keeps its values.
+/// scene than the one it started in. A file that cannot be used is logged and set aside as its name plus ".damaged",
+/// and its configuration keeps its values. A configuration that cannot be loaded, or whose name cannot be a file name,
+/// is logged once and left out; the others go on as usual.
 template <class TInstance, class TConcrete = TInstance>
 class VekCustomAssetConfigLoadServiceBase : public VekGlobalSingletonBase<TInstance, TConcrete>,
                                             public virtual IVekCustomAssetConfigLoadService {
@@ -99,6 +102,14 @@ protected:
         Singleton::OnDestructed();
     }
 
+    void OnAppPause(bool isPaused) override {
+        if (isPaused) SaveWhatFailed();
+    }
+    void OnAppQuit() override {
+        SaveWhatFailed();
+        Singleton::OnAppQuit();
+    }
+
     virtual void RegisterEventHandlers() {
         sceneLoads.End();
         sceneLoads =
@@ -110,12 +121,11 @@ protected:
         if (scene.buildIndex != initializedSceneBuildIndex) Refresh();
     }
 
+    /// Without default JSON settings the pass ends before anything is written.
     virtual void LoadInternal(const ConfigSequence& pass) {
         ForeachInternal(pass, [this](VekCustomAssetConfigBase& found, const std::filesystem::path& path) {
-            if (!configJsonConverter) configJsonConverter.emplace(Config());
-            Engine::Log::Guarded(found, [&] {
-                if (std::filesystem::exists(path)) configJsonConverter->PopulateObjectAtPath(path, found);
-            });
+            // The player's old bytes move out of the way before the first save. Where they cannot, nothing saves.
+            if (!Restore(found, path) && !Engine::Log::Guarded(found, [&] { Engine::Files::SetAside(path); })) return;
             found.Initialize();
         });
     }
@@ -133,13 +143,50 @@ private:
     template <class Pass>
     void ForeachInternal(const Pass& pass, const OnConfig& onConfig) {
         for (const ConfigRef& found : pass) {
-            if (found) onConfig(*found, Config()->GetFilePath(*found, {}));
+            if (!found) continue;
+            if (const std::optional<std::filesystem::path> path = PathOf(*found)) onConfig(*found, *path);
+        }
+    }
+
+    /// Nothing for a configuration whose name cannot be a file name: it is logged, leaves `Configs`, and no later pass
+    /// meets it. Settings that give no configuration a file throw.
+    std::optional<std::filesystem::path> PathOf(VekCustomAssetConfigBase& found) {
+        const StorageSettingsRef settings = Config();
+        try {
+            return settings->GetFilePath(found, {});
+        } catch (const std::invalid_argument&) {
+            if (settings->RootPath().empty()) throw;
+            Engine::Log::CurrentException(found);
+        }
+        std::erase(configs, ConfigRef(found));
+        refused.emplace_back(found);
+        return std::nullopt;
+    }
+
+    /// Whether the configuration has all that its file holds, or there is no file. What is wrong with the file is
+    /// logged.
+    bool Restore(VekCustomAssetConfigBase& found, const std::filesystem::path& path) {
+        if (!configJsonConverter) configJsonConverter.emplace(Config());
+        try {
+            return !std::filesystem::exists(path) || configJsonConverter->PopulateObjectAtPath(path, found);
+        } catch (const MissingJsonSettingsError&) {
+            throw;
+        } catch (...) {
+            Engine::Log::CurrentException(found);
+            return false;
+        }
+    }
+
+    /// A save of a change that failed is tried again, so that one just before the player leaves is not lost.
+    void SaveWhatFailed() {
+        for (const ConfigRef& config : std::vector(configs)) {
+            if (config) config->RetryFailedSave();
         }
     }
 
     ConfigSequence Unseen(const ConfigSequence& discovered) {
         return discovered.Where([this](const ConfigRef& found) {
-            const bool isNew = std::ranges::count(configs, found) == 0;
+            const bool isNew = std::ranges::count(configs, found) == 0 && std::ranges::count(refused, found) == 0;
             if (isNew) configs.push_back(found);
             return isNew;
         });
@@ -148,7 +195,7 @@ private:
     Engine::Ref<VekCustomAssetConfigLoadServiceConfigBase> config, defaultConfig;
     int initializedSceneBuildIndex = -1;
     std::optional<VekCustomAssetConfigLoadServiceConfigJsonConverter> configJsonConverter;
-    std::vector<ConfigRef> configs;
+    std::vector<ConfigRef> configs, refused;
     Engine::Subscription sceneLoads;
 };
 

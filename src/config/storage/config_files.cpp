@@ -14,14 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 using Converter = VekCustomAssetConfigLoadServiceConfigJsonConverter;
 
-void FillWithNewValues(const std::optional<std::string>& json, Engine::Object& target) {
+bool FillWithNewValues(const std::optional<std::string>& json, Engine::Object& target) {
     const Engine::JsonSettings* shared = Engine::JsonSerializer::DefaultSettings();
-    if (!shared) throw std::logic_error("There are no default JSON settings to restore a configuration with");
+    if (!shared) throw MissingJsonSettingsError();
 
     // A copy, so that the shared rule needs no putting back however the fill ends.
     Engine::JsonSettings settings = *shared;
     settings.objectCreation = Engine::ObjectCreation::Replace;
-    Engine::Log::Guarded(target, [&] {
+    return Engine::Log::Guarded(target, [&] {
         if (!json) throw Engine::JsonError("There is no JSON text to restore the configuration from");
         Engine::ContractCodec(settings).ReadObject(target, Engine::Json::Parse(*json));
     });
@@ -50,16 +50,17 @@ std::optional<std::string> Converter::SerializeObject(const Engine::Object& obje
     return std::nullopt;
 }
 
-void Converter::PopulateObject(const std::optional<std::string>& json, Engine::Object& target,
+bool Converter::PopulateObject(const std::optional<std::string>& json, Engine::Object& target,
                                SerializerType type) const {
     switch (type.value_or(config->JsonSerializerType())) {
         case VekJsonSerializerType::GeneralJson: return FillWithNewValues(json, target);
-        case VekJsonSerializerType::EngineJson: return Engine::StoredFieldsJson::Overwrite(json.value_or(""), target);
+        case VekJsonSerializerType::EngineJson: Engine::StoredFieldsJson::Overwrite(json.value_or(""), target); break;
     }
+    return true;
 }
 
-void Converter::PopulateObjectAtPath(const fs::path& path, Engine::Object& target, SerializerType type) const {
-    PopulateObject(reader.Read(path), target, type);
+bool Converter::PopulateObjectAtPath(const fs::path& path, Engine::Object& target, SerializerType type) const {
+    return PopulateObject(reader.Read(path), target, type);
 }
 
 void VekCustomAssetConfigLoadServiceConfigJsonWriter::Write(const fs::path& path, const Engine::Object& object,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@
 namespace Vekora {
 
 using StorageSettingsRef = Engine::Ref<IVekCustomAssetConfigLoadServiceConfig>;
+
+/// No file can be restored by the general serializer until the run has default JSON settings.
+class MissingJsonSettingsError : public std::logic_error {
+public:
+    MissingJsonSettingsError()
+        : std::logic_error("There are no default JSON settings to restore a configuration with") {}
+};
 
 class VekCustomAssetConfigLoadServiceConfigReader {
 public:
@@ -50,9 +58,12 @@ public:
     std::optional<std::string> SerializeObject(const Engine::Object& object, SerializerType type = {}) const;
 
     /// With the general serializer each member that the text names gets a newly made value. A text that is missing,
-    /// malformed or unfit is logged with the target, which keeps what was set before the error.
-    void PopulateObject(const std::optional<std::string>& json, Engine::Object& target, SerializerType type = {}) const;
-    void PopulateObjectAtPath(const std::filesystem::path& path, Engine::Object& target,
+    /// malformed or unfit is logged with the target, which keeps what was set before the error, and the result is
+    /// false; without default JSON settings nothing is filled, and a `MissingJsonSettingsError` is thrown. The engine's
+    /// serializer throws whatever it finds wrong.
+    bool PopulateObject(const std::optional<std::string>& json, Engine::Object& target, SerializerType type = {}) const;
+    /// The same with the text of a file. One that cannot be read or unpacked throws.
+    bool PopulateObjectAtPath(const std::filesystem::path& path, Engine::Object& target,
                               SerializerType type = {}) const;
 
 private:

@@ -47,14 +47,14 @@ std::string Settings::RootPath() const {
 }
 
 fs::path Settings::GetFilePath(const Engine::Object& obj, const std::vector<std::string>& addons) const {
-    const std::string stem = fmt::format("{}_{}_{}", obj.Name(), obj.Id(), fmt::join(addons, "_"));
-    if (stem.find_first_of("/\\") != std::string::npos) {
-        throw std::invalid_argument(fmt::format("The file name \"{}\" holds a path separator", stem));
-    }
     const fs::path root = RootPath();
     if (root.empty()) {
         throw std::invalid_argument(
             fmt::format("The data path {} has no folder for configuration files", Engine::EnumName(DataPath())));
+    }
+    const std::string stem = fmt::format("{}_{}_{}", obj.Name(), obj.Id(), fmt::join(addons, "_"));
+    if (stem.find_first_of("/\\") != std::string::npos) {
+        throw std::invalid_argument(fmt::format("The file name \"{}\" holds a path separator", stem));
     }
     return root / (stem + FileExtension());
 }

@@ -57,8 +57,9 @@ std::string StringRecordCodec::Encode(std::string_view text) const {
 }
 
 std::optional<std::string> StringRecordCodec::Decode(std::string_view stream) const {
-    if (TakeByte(stream) != headerRecord) Reject("does not begin with its header");
-    Take(stream, headerFields.size());
+    if (TakeByte(stream) != headerRecord || Take(stream, headerFields.size()) != headerFields) {
+        Reject("does not begin with its header");
+    }
     if (TakeByte(stream) != stringRecord) return std::nullopt;
     Take(stream, objectId.size());
     const std::string_view text = Take(stream, TakeLength(stream));

@@ -16,8 +16,8 @@ public:
     static const StringRecordCodec& Shared();
 
     virtual std::string Encode(std::string_view text) const;
-    /// Nothing when the root record is not a string; such a record is never interpreted. A stream without the header,
-    /// or one that ends early, throws.
+    /// Nothing when the root record is not a string; such a record is never interpreted. A stream that does not begin
+    /// with the whole header of the layout (root id, header id and version included), or one that ends early, throws.
     virtual std::optional<std::string> Decode(std::string_view stream) const;
 };
 

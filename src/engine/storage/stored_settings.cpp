@@ -22,18 +22,6 @@ float Finite(float value) {
     return std::clamp(value, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
 }
 
-/// Renames the file to "*.damaged". One that was set aside before gets a number, so that none is ever lost.
-fs::path SetAside(const fs::path& file) {
-    fs::path aside = fs::path(file) += ".damaged";
-    if (fs::exists(aside)) {
-        fs::path older;
-        for (int number = 1; fs::exists(older = fmt::format("{}.{}", aside.string(), number));) ++number;
-        fs::rename(aside, older);
-    }
-    fs::rename(file, aside);
-    return aside;
-}
-
 class Store {
 public:
     Store() {
@@ -68,7 +56,7 @@ public:
     void HandOver() {
         if (!std::exchange(isChanged, false)) return;
         writer.Submit([this, snapshot = Json(Json::Members(values.begin(), values.end()))] {
-            if (isDamagedFileInTheWay && fs::exists(file)) SetAside(file);
+            if (isDamagedFileInTheWay && fs::exists(file)) Files::SetAside(file);
             isDamagedFileInTheWay = false;
             Files::Replace(file, snapshot.Dump());
         });
@@ -83,7 +71,7 @@ private:
     void GiveUpOnFile(std::string_view reason) {
         std::string outcome = "It will not be overwritten";
         try {
-            outcome = "It is kept as " + SetAside(file).filename().string();
+            outcome = "It is kept as " + Files::SetAside(file).filename().string();
         } catch (const fs::filesystem_error&) {
             isDamagedFileInTheWay = true;
         }
