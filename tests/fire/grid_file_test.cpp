@@ -67,6 +67,27 @@ TEST_F(GridFiles, TheFileHoldsEveryValueTwiceInAFixedOrder) {
               R"("meshToNodeMapping":{"0":[0]}})");
 }
 
+TEST_F(GridFiles, AFileWhoseStatusCannotBeReadIsNotThere) {
+    namespace fs = std::filesystem;
+    const fs::path folder = DataFile("Data/GridInfos");
+    const auto expectAbsent = [](const std::string& name, const char* why) {
+        std::error_code error;
+        EXPECT_NE(fs::status(GetFileInfoByDataPath(VekAppDataPath::Default, name)->GetFullPath(), error).type(),
+                  fs::file_type::regular);
+        EXPECT_TRUE(error) << why;
+        std::shared_ptr<VekGridInfo> grid;
+        EXPECT_NO_THROW(grid = ReadJsonGridInfoByFileName(name)) << why;
+        EXPECT_EQ(grid, nullptr) << why;
+    };
+    fs::create_directories(folder);
+    fs::create_symlink("Loop.json", folder / "Loop.json");
+    expectAbsent("Loop", "a link to itself");
+    expectAbsent(std::string(300, 'a'), "a name too long");
+    fs::remove_all(folder);
+    Engine::Files::Replace(folder, "");
+    expectAbsent("Shed", "a folder that is a file");
+}
+
 TEST_F(GridFiles, AGridReadsBackTheSameAlsoFromEitherHalfOfItsFile) {
     EXPECT_EQ(ReadJsonGridInfoByFileName("Shed"), nullptr);
     const auto grid = RandomMeshes(1, 12, 2, Vector3(1)).Voxelize();
