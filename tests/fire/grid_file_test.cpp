@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
 
 #include "config/config_module.h"
 #include "engine/storage/files.h"
@@ -73,7 +76,8 @@ TEST_F(GridFiles, AFileWhoseStatusCannotBeReadIsNotThere) {
     const auto expectAbsent = [](const std::string& name, const char* why) {
         std::error_code error;
         EXPECT_NE(fs::status(GetFileInfoByDataPath(VekAppDataPath::Default, name)->GetFullPath(), error).type(),
-                  fs::file_type::regular);
+                  fs::file_type::regular)
+            << why;
         EXPECT_TRUE(error) << why;
         std::shared_ptr<VekGridInfo> grid;
         EXPECT_NO_THROW(grid = ReadJsonGridInfoByFileName(name)) << why;
