@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
 
 #include "config/config_module.h"
 #include "engine/storage/files.h"
@@ -65,6 +68,28 @@ TEST_F(GridFiles, TheFileHoldsEveryValueTwiceInAFixedOrder) {
               R"("positions":[{"x":0.0,"y":0.1,"z":0.0}],"meshBurnAmount":[0.0],)"
               R"("cellSize":{"x":1.0,"y":1.0,"z":1.0},"pivotPoint":{"x":0.0,"y":0.0,"z":0.0},)"
               R"("meshToNodeMapping":{"0":[0]}})");
+}
+
+TEST_F(GridFiles, AFileWhoseStatusCannotBeReadIsNotThere) {
+    namespace fs = std::filesystem;
+    const fs::path folder = DataFile("Data/GridInfos");
+    const auto expectAbsent = [](const std::string& name, const char* why) {
+        std::error_code error;
+        EXPECT_NE(fs::status(GetFileInfoByDataPath(VekAppDataPath::Default, name)->GetFullPath(), error).type(),
+                  fs::file_type::regular)
+            << why;
+        EXPECT_TRUE(error) << why;
+        std::shared_ptr<VekGridInfo> grid;
+        EXPECT_NO_THROW(grid = ReadJsonGridInfoByFileName(name)) << why;
+        EXPECT_EQ(grid, nullptr) << why;
+    };
+    fs::create_directories(folder);
+    fs::create_symlink("Loop.json", folder / "Loop.json");
+    expectAbsent("Loop", "a link to itself");
+    expectAbsent(std::string(300, 'a'), "a name too long");
+    fs::remove_all(folder);
+    Engine::Files::Replace(folder, "");
+    expectAbsent("Shed", "a folder that is a file");
 }
 
 TEST_F(GridFiles, AGridReadsBackTheSameAlsoFromEitherHalfOfItsFile) {

@@ -1,5 +1,9 @@
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "fire/reference.h"
 #include "fire/samples.h"
@@ -83,20 +87,64 @@ TEST(SpreadPass, AnArrayThatIsTooShortEndsTheVisitButNotThePass) {
 
 using Voxelizing = EngineTest;
 
+void ExpectSameGridAsTheReference(const Meshes& meshes, const std::string& scene) {
+    SCOPED_TRACE(scene);
+    const auto grid = meshes.Voxelize(), expected = FireReference::Voxelize(meshes.vertices, meshes.triangles);
+    ASSERT_EQ(grid->Lengths(), expected->Lengths());
+    EXPECT_EQ(grid->MeshToNodeMapping, expected->MeshToNodeMapping);
+    EXPECT_EQ(BitsOf(*grid), BitsOf(*expected));
+    EXPECT_EQ(grid->Positions, expected->Positions);
+    EXPECT_EQ(std::tie(grid->CellSize, grid->Mins, grid->Maxs, grid->MaxsMinsDif),
+              std::tie(expected->CellSize, expected->Mins, expected->Maxs, expected->MaxsMinsDif));
+}
+
 TEST_F(Voxelizing, GivesTheSameGridAsTheReference) {
     // In the long spaces coordinates pass 100, where 0.99 times a coordinate is whole and rounding picks the cell.
     const Vector3 spaces[] = {{0, 0, 0}, {8, 4, 8}, {160, 1, 1}, {1, 1, 160}};
     for (unsigned seed = 0; seed < 8; ++seed) {
         Meshes meshes = RandomMeshes(seed, 4, 9, spaces[seed % 4]);
         meshes.triangles[1].clear();
-        const auto grid = meshes.Voxelize(), expected = FireReference::Voxelize(meshes.vertices, meshes.triangles);
-        ASSERT_EQ(grid->Lengths(), expected->Lengths()) << seed;
-        EXPECT_EQ(grid->MeshToNodeMapping, expected->MeshToNodeMapping) << seed;
-        EXPECT_EQ(BitsOf(*grid), BitsOf(*expected)) << seed;
-        EXPECT_EQ(grid->Positions, expected->Positions) << seed;
-        EXPECT_EQ(std::tie(grid->CellSize, grid->Mins, grid->Maxs, grid->MaxsMinsDif),
-                  std::tie(expected->CellSize, expected->Mins, expected->Maxs, expected->MaxsMinsDif));
+        ExpectSameGridAsTheReference(meshes, fmt::format("seed {}", seed));
     }
+}
+
+TEST_F(Voxelizing, GivesTheSameGridAsTheReferenceForThousandsOfTrianglesOfMixedSize) {
+    // Where a sample's sum is a whole number in exact arithmetic, the last bit of each rounding step picks its cell.
+    ExpectSameGridAsTheReference(RandomMeshes(11, 500, 6, {24, 12, 24}), "a building");
+}
+
+TEST_F(Voxelizing, HalvesRoundToEvenInTheLengthsAndInTheVertexCells) {
+    // Of these extents, one step below a third makes the last coordinate 0.5 exactly: the grid is one cell high.
+    const Vector3 extent(20, std::nextafter(1.0f / 3, 0.0f), 20);
+    Meshes meshes{{{Vector3(0), extent}}, {{}}};
+    const auto bounds = meshes.Voxelize();
+    meshes.vertices.resize(30, meshes.vertices[0]);
+    meshes.triangles.resize(30);
+    ASSERT_EQ(extent.y / bounds->CellSize.y, 0.5f);
+    EXPECT_EQ(bounds->YLength, 1);
+
+    // Corners on whole and half cells across x and z, many of them halfway between an even coordinate and the next.
+    std::mt19937 random(5);
+    const auto draw = [&random](int below) { return std::uniform_int_distribution(0, below - 1)(random); };
+    const Cell lastHalf = 2 * (bounds->Lengths() - 1);
+    int evenHalves = 0;
+    for (int t = 0; t < 300; ++t) {
+        std::vector<Vector3>& vertices = meshes.vertices[t % 30];
+        const Cell centre(draw(lastHalf.x), 0, draw(lastHalf.z));
+        for (int corner = 0; corner < 3; ++corner) {
+            const Cell half = clamp(centre + Cell(draw(9) - 4, 0, draw(9) - 4), Cell(0), lastHalf);
+            Vector3 vertex = Vector3(half) / 2.0f * bounds->CellSize;
+            vertex.y = draw(2) * extent.y;
+            for (const int axis : {0, 2}) {
+                const float coordinate = vertex[axis] / bounds->CellSize[axis];
+                evenHalves += half[axis] % 4 == 1 && coordinate == static_cast<float>(half[axis]) / 2;
+            }
+            meshes.triangles[t % 30].push_back(static_cast<int>(vertices.size()));
+            vertices.push_back(vertex);
+        }
+    }
+    ASSERT_GT(evenHalves, 100);
+    ExpectSameGridAsTheReference(meshes, "halves");
 }
 
 TEST_F(Voxelizing, RoundingDecidesForATriangleOnTheEdgeOfACell) {

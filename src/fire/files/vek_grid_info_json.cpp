@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/json/serializer.h"
 #include "engine/storage/files.h"
@@ -14,11 +15,18 @@ std::string PathOf(const std::shared_ptr<IVekGridInfoFileInfo>& fileInfo) {
     return fileInfo->GetFullPath();
 }
 
+/// A file whose status cannot be read (a looping link, a name too long, a folder that may not be searched) is not
+/// there, so that a grid is built in its place.
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 }  // namespace
 
 std::shared_ptr<VekGridInfo> VekGridInfoJsonReader::Read() const {
     const std::string path = PathOf(fileInfo);
-    if (!std::filesystem::is_regular_file(path)) return nullptr;
+    if (!IsFile(path)) return nullptr;
     try {
         return Read(Engine::Files::Read(path));
     } catch (const Engine::JsonError& error) {
