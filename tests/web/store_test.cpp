@@ -144,6 +144,21 @@ TEST_F(Store, TheIosLookupTakesTheFirstResult) {
     EXPECT_EQ(server.Requests().front(), "/lookup?bundleId=my%20app");
 }
 
+TEST_F(Store, ALookupThatIsDroppedInMidRequestStillAnswers) {
+    server.Serve(Page, {.manner = Manner::Held});
+    server.Serve("/lookup", {.manner = Manner::Held});
+    Boot();
+    std::vector<std::unique_ptr<VekStoreAppVersionApiBase>> apis;
+    apis.push_back(std::make_unique<VekAndroidStoreAppVersionApi>());
+    apis.push_back(std::make_unique<VekIosStoreAppVersionApi>());
+    const auto ask = [this](VersionLookup lookup) -> Task<> { Hear("dropped", co_await lookup); };
+    for (const auto& api : apis) StartTask(Detached, ask(api->Get("my app")));
+    ASSERT_TRUE(AwaitInRealTime(*this, [this] { return server.Requests().size() == 2; }));
+    apis.clear();
+    server.Release();
+    EXPECT_THAT(Outcome(), ElementsAre("dropped my app 1.4.2", "dropped my app 1.4.2"));
+}
+
 class UpdateScreen : public Store {
 protected:
     void SetUp() override {
