@@ -2,6 +2,7 @@
 
 #include "core/messages/vek_message_bus.h"
 #include "engine/assets/scenes.h"
+#include "engine/net/http.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/url_opener.h"
 #include "loopback/loopback_server.h"
@@ -47,6 +48,10 @@ protected:
     void Prepare(Application& application) override {
         RegisterWeb(application);
         Network::SetReachability([this] { return isReachable; });
+        Http::SetWatcher([this](const std::string& url, std::optional<double> timeoutSeconds) {
+            const std::string path = url.substr(server.Url().size());
+            timeouts.push_back(fmt::format("{} {}", path, timeoutSeconds ? fmt::to_string(*timeoutSeconds) : "none"));
+        });
         UrlOpener::SetOpener([this](const std::string& url) { opened.push_back(url); });
         VekMessageBus::OnEvent<Events::OnLatest>().Subscribe(Detached, [this](auto& ev) { Hear("latest", ev); });
         VekMessageBus::OnEvent<Events::OnUpdate>().Subscribe(Detached, [this](auto& ev) { Hear("update", ev); });
@@ -70,7 +75,7 @@ protected:
 
     LoopbackServer server;
     bool isReachable = true;
-    Texts heard, opened;
+    Texts heard, opened, timeouts;
 };
 
 TEST_F(Store, TheStartUpCheckTellsLatestUnlessThePageNamesAnotherVersion) {
@@ -142,6 +147,17 @@ TEST_F(Store, TheIosLookupTakesTheFirstResult) {
         EXPECT_THAT(Outcome(), ElementsAre(testing::StartsWith(outcome))) << answer;
     }
     EXPECT_EQ(server.Requests().front(), "/lookup?bundleId=my%20app");
+}
+
+TEST_F(Store, EachLookupGivesTheStoreFiveSeconds) {
+    AddCheck("Boot");
+    Boot();
+    Outcome();
+    VekIosStoreAppVersionApi api;
+    const auto ask = [&api]() -> Task<> { co_await api.Get("my app"); };
+    StartTask(Detached, ask());
+    Outcome();
+    EXPECT_THAT(timeouts, ElementsAre("/store/apps/details?id=com.vekora.brisko 5", "/lookup?bundleId=my%20app 5"));
 }
 
 TEST_F(Store, ALookupThatIsDroppedInMidRequestStillAnswers) {
