@@ -1,3 +1,4 @@
+#include <memory>
 #include <set>
 
 #include "engine/world/world.h"
@@ -24,18 +25,21 @@ protected:
         NamePicture(server.Url("/face.png"));
     }
 
-    void NamePicture(const std::string& url) {
-        server.Serve("/api", {R"({"results": [{"name": {}, "picture": {"large": ")" + url + R"("}}], "info": 1})"});
+    void NamePicture(const std::string& url, LoopbackServer::Manner manner = LoopbackServer::Manner::Prompt) {
+        const std::string answer = R"({"results": [{"name": {}, "picture": {"large": ")" + url + R"("}}], "info": 1})";
+        server.Serve("/api", {answer, 200, manner});
     }
 
-    Subscription Start() {
+    Routine Make() {
         const auto onGet = [this](const Ref<Texture>& picture) {
             heard.emplace_back(picture->GetBitmap() == face ? "face" : "another picture");
-            if (heard.size() == wanted) client.SetIsGetRandomUserPictureRoutineCancelled(true);
+            if (heard.size() == wanted) client->SetIsGetRandomUserPictureRoutineCancelled(true);
+            if (dropsTheClient) client.reset();
         };
         const auto onError = [this](const std::string& error) { heard.push_back(error); };
-        return StartTask(Detached, client.GetRandomUserPictureRoutine(onGet, onError));
+        return client->GetRandomUserPictureRoutine(onGet, onError);
     }
+    Subscription Start() { return StartTask(Detached, Make()); }
 
     void AwaitHeard(std::size_t count) {
         ASSERT_TRUE(AwaitInRealTime(*this, [&] { return heard.size() == count; }));
@@ -46,14 +50,15 @@ protected:
 
     const Bitmap face{3, 2, {200, 150, 100, 255}};
     LoopbackServer server;
-    VekRandomUserApiRestClient client;
+    std::unique_ptr<VekRandomUserApiRestClient> client = std::make_unique<VekRandomUserApiRestClient>();
     std::size_t wanted = 0;
+    bool dropsTheClient = false;
     Texts heard;
 };
 
 TEST_F(RandomUsers, PicturesComeAQuarterOfASecondApartUntilTheReceiverHasEnough) {
     wanted = 2;
-    client.SetIsGetRandomUserPictureRoutineCancelled(true);
+    client->SetIsGetRandomUserPictureRoutineCancelled(true);
     const Subscription routine = Start();
     AwaitHeard(1);
     Frames(24);
@@ -89,11 +94,47 @@ TEST_F(RandomUsers, CancellingDuringTheDownloadDeliversNothing) {
     server.Serve("/face.png", {face.EncodePng(), 200, LoopbackServer::Manner::Held});
     const Subscription routine = Start();
     ASSERT_TRUE(AwaitInRealTime(*this, [this] { return server.Requests().size() == 2; }));
-    client.SetIsGetRandomUserPictureRoutineCancelled(true);
+    client->SetIsGetRandomUserPictureRoutineCancelled(true);
     server.Release();
     AwaitEnd(routine);
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THAT(Assets::Loaded<Texture>(), IsEmpty());
+}
+
+TEST_F(RandomUsers, TheRoutineEndsWithItsClientWhateverItIsDoing) {
+    Routine unstarted = Make();
+    client.reset();
+    EXPECT_FALSE(StartTask(Detached, std::move(unstarted)).IsActive());
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    client = std::make_unique<VekRandomUserApiRestClient>();
+    NamePicture(server.Url("/face.png"), LoopbackServer::Manner::Held);
+    const Subscription asking = Start();
+    ASSERT_TRUE(AwaitInRealTime(*this, [this] { return server.Requests().size() == 1; }));
+    client.reset();
+    server.Release();
+    AwaitEnd(asking);
+    EXPECT_THAT(heard, IsEmpty());
+
+    client = std::make_unique<VekRandomUserApiRestClient>();
+    dropsTheClient = true;
+    AwaitEnd(Start());
+    EXPECT_THAT(heard, ElementsAre("face"));
+}
+
+TEST_F(RandomUsers, AMovedClientTakesItsRoutinesAlong) {
+    wanted = 1;
+    NamePicture(server.Url("/face.png"), LoopbackServer::Manner::Held);
+    const Subscription routine = Start();
+    ASSERT_TRUE(AwaitInRealTime(*this, [this] { return server.Requests().size() == 1; }));
+    std::unique_ptr<VekRandomUserApiRestClient> before = std::move(client);
+    client = std::make_unique<VekRandomUserApiRestClient>(std::move(*before));
+    before->SetIsGetRandomUserPictureRoutineCancelled(true);
+    before.reset();
+    server.Release();
+    AwaitEnd(routine);
+    EXPECT_THAT(heard, ElementsAre("face"));
+    EXPECT_TRUE(client->IsGetRandomUserPictureRoutineCancelled());
 }
 
 class LocalUsers : public EngineTest {

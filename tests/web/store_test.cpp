@@ -2,6 +2,7 @@
 
 #include "core/messages/vek_message_bus.h"
 #include "engine/assets/scenes.h"
+#include "engine/net/http.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/url_opener.h"
 #include "loopback/loopback_server.h"
@@ -47,6 +48,10 @@ protected:
     void Prepare(Application& application) override {
         RegisterWeb(application);
         Network::SetReachability([this] { return isReachable; });
+        Http::SetWatcher([this](const std::string& url, std::optional<double> timeoutSeconds) {
+            const std::string path = url.substr(server.Url().size());
+            timeouts.push_back(fmt::format("{} {}", path, timeoutSeconds ? fmt::to_string(*timeoutSeconds) : "none"));
+        });
         UrlOpener::SetOpener([this](const std::string& url) { opened.push_back(url); });
         VekMessageBus::OnEvent<Events::OnLatest>().Subscribe(Detached, [this](auto& ev) { Hear("latest", ev); });
         VekMessageBus::OnEvent<Events::OnUpdate>().Subscribe(Detached, [this](auto& ev) { Hear("update", ev); });
@@ -70,7 +75,7 @@ protected:
 
     LoopbackServer server;
     bool isReachable = true;
-    Texts heard, opened;
+    Texts heard, opened, timeouts;
 };
 
 TEST_F(Store, TheStartUpCheckTellsLatestUnlessThePageNamesAnotherVersion) {
@@ -142,6 +147,32 @@ TEST_F(Store, TheIosLookupTakesTheFirstResult) {
         EXPECT_THAT(Outcome(), ElementsAre(testing::StartsWith(outcome))) << answer;
     }
     EXPECT_EQ(server.Requests().front(), "/lookup?bundleId=my%20app");
+}
+
+TEST_F(Store, EachLookupGivesTheStoreFiveSeconds) {
+    AddCheck("Boot");
+    Boot();
+    Outcome();
+    VekIosStoreAppVersionApi api;
+    const auto ask = [&api]() -> Task<> { co_await api.Get("my app"); };
+    StartTask(Detached, ask());
+    Outcome();
+    EXPECT_THAT(timeouts, ElementsAre("/store/apps/details?id=com.vekora.brisko 5", "/lookup?bundleId=my%20app 5"));
+}
+
+TEST_F(Store, ALookupThatIsDroppedInMidRequestStillAnswers) {
+    server.Serve(Page, {.manner = Manner::Held});
+    server.Serve("/lookup", {.manner = Manner::Held});
+    Boot();
+    std::vector<std::unique_ptr<VekStoreAppVersionApiBase>> apis;
+    apis.push_back(std::make_unique<VekAndroidStoreAppVersionApi>());
+    apis.push_back(std::make_unique<VekIosStoreAppVersionApi>());
+    const auto ask = [this](VersionLookup lookup) -> Task<> { Hear("dropped", co_await lookup); };
+    for (const auto& api : apis) StartTask(Detached, ask(api->Get("my app")));
+    ASSERT_TRUE(AwaitInRealTime(*this, [this] { return server.Requests().size() == 2; }));
+    apis.clear();
+    server.Release();
+    EXPECT_THAT(Outcome(), ElementsAre("dropped my app 1.4.2", "dropped my app 1.4.2"));
 }
 
 class UpdateScreen : public Store {

@@ -6,13 +6,16 @@
 #include "engine/object/ref.h"
 
 /// The application's log. Any thread may write to it; a context object may be named on the main thread only.
+///
+/// Texts may come from anywhere, so their control characters, and bytes that are not UTF-8, are written as escapes
+/// such as "\n" and "\x1B": an entry is always one line, and cannot steer a terminal. Other text stays as it is.
 namespace Engine::Log {
 
 enum class Level { Information, Warning, Error, Exception };
 
 struct Entry {
     Level level;
-    std::string text;
+    std::string text;  ///< A sink receives it escaped already.
     Ref<const Object> context;
 };
 
@@ -34,7 +37,7 @@ bool Guarded(const Lifetime& context, Work&& work) {
     }
 }
 
-/// One line: the level, the text and the context's name and type.
+/// One line, without its ending: the level, the text and the context's name and type, escaped.
 std::string ToText(const Entry& entry);
 
 /// Sends every entry to `sink`, one at a time, instead of the standard error stream. An empty sink undoes that.

@@ -10,6 +10,7 @@ namespace Engine::Http {
 namespace {
 
 PerRun<Detail::TransferThread> transfers;
+PerRun<std::function<void(const std::string&, std::optional<double>)>> watcher;
 
 /// Keeps a transfer going for as long as it lives itself.
 class Claim {
@@ -30,6 +31,7 @@ private:
 };
 
 Task<Response> Fetch(std::string url, std::optional<double> timeoutSeconds, bool isPicture) {
+    if (*watcher) (*watcher)(url, timeoutSeconds);
     const Claim claim({std::move(url), App::Identifier() + '/' + App::Version(), timeoutSeconds, isPicture});
     // However quick the answer, a frame passes, so that a loop of failing requests cannot hold the game up.
     co_await NextFrame();
@@ -50,6 +52,10 @@ Task<Response> Get(std::string url, std::optional<double> timeoutSeconds) {
 
 Task<Response> GetPicture(std::string url, std::optional<double> timeoutSeconds) {
     return Fetch(std::move(url), timeoutSeconds, true);
+}
+
+void SetWatcher(std::function<void(const std::string& url, std::optional<double> timeoutSeconds)> value) {
+    *watcher = std::move(value);
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ struct Response {
 Task<Response> Get(std::string url, std::optional<double> timeoutSeconds = {});
 /// The body must be a PNG or JPEG file.
 Task<Response> GetPicture(std::string url, std::optional<double> timeoutSeconds = {});
+
+/// Has `watcher` told of each request as it starts, on the main thread, for the rest of the run: for a test to see
+/// what was asked for. An empty watcher undoes that.
+void SetWatcher(std::function<void(const std::string& url, std::optional<double> timeoutSeconds)> watcher);
 
 /// `text` as one value in an address: every byte but letters, digits and "-._~" becomes "%XX".
 std::string PercentEncode(std::string_view text);

@@ -17,13 +17,13 @@ Engine::Routine VekLocalRandomUserController::GetRandomUserPictureRoutine(OnGet 
 Engine::Routine VekLocalRandomUserController::Deal(Engine::Ref<VekLocalRandomUserController> self, OnGet onGet,
                                                    float waitSeconds) {
     if (!self) co_return;
-    self->isCancelled = false;
+    self->SetIsGetRandomUserPictureRoutineCancelled(false);
     if (self->avatars.empty()) {
         Engine::Log::Error("There are no avatars to choose from", self.Get());
         co_return;
     }
 
-    const auto goesOn = [&self] { return self && !self->isCancelled; };
+    const auto goesOn = [&self] { return self && !self->IsGetRandomUserPictureRoutineCancelled(); };
     ClockSeededRandom random;
     for (std::int64_t pass = 1; goesOn(); ++pass) {
         onGet(self->avatars[random.Next(0, static_cast<int>(self->avatars.size()))]);

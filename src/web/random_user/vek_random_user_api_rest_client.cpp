@@ -32,13 +32,23 @@ std::string VekRandomUserApiRestClient::ReadPictureUrl(std::string_view answer) 
 
 Engine::Routine VekRandomUserApiRestClient::GetRandomUserPictureRoutine(OnGet onGet, OnError onError,
                                                                         float waitSeconds) {
-    for (isCancelled = false; !isCancelled;) {
+    return Fetch(CancelFlag(), std::move(onGet), std::move(onError), waitSeconds);
+}
+
+Engine::Routine VekRandomUserApiRestClient::Fetch(std::weak_ptr<bool> cancelFlag, OnGet onGet, OnError onError,
+                                                  float waitSeconds) {
+    const auto isCancelled = [&cancelFlag] {
+        const std::shared_ptr<bool> flag = cancelFlag.lock();
+        return !flag || *flag;
+    };
+    if (const std::shared_ptr<bool> flag = cancelFlag.lock()) *flag = false;
+    while (!isCancelled()) {
         Engine::Http::Response response = co_await Engine::Http::Get(Url());
         if (response.IsSuccess()) response = co_await Engine::Http::GetPicture(ReadPictureUrl(response.text));
 
         if (response.IsSuccess()) {
-            if (!isCancelled) onGet(Engine::Texture::Create(std::move(response.picture)));
-            if (isCancelled) break;
+            if (!isCancelled()) onGet(Engine::Texture::Create(std::move(response.picture)));
+            if (isCancelled()) break;
         } else if (onError) {
             onError(response.error);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ struct VekRandomUserApiResponse {
     std::vector<VekRandomUser> results;
 };
 
-/// Profile pictures of made-up users, from a public web service. Keep the client until its routines have ended.
+/// Profile pictures of made-up users, from a public web service. Its routines end with it, whoever runs them.
 class VekRandomUserApiRestClient : public PictureSource {
 public:
     using OnGet = std::function<void(const Engine::Ref<Engine::Texture>& picture)>;
@@ -42,6 +43,9 @@ public:
     /// Each texture is the receiver's to destroy. A request that fails goes to `onError` and is tried again after the
     /// wait; an answer that cannot be read is logged and ends the routine.
     Engine::Routine GetRandomUserPictureRoutine(OnGet onGet, OnError onError = {}, float waitSeconds = DefaultWait);
+
+private:
+    static Engine::Routine Fetch(std::weak_ptr<bool> cancelFlag, OnGet onGet, OnError onError, float waitSeconds);
 };
 
 }  // namespace Vekora::Web

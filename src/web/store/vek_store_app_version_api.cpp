@@ -9,11 +9,6 @@
 namespace Vekora::Web {
 namespace {
 
-/// Keeps `api` for as long as it takes.
-VersionLookup Ask(std::shared_ptr<IVekStoreAppVersionApi> api, std::string applicationIdentifier) {
-    co_return co_await api->Get(applicationIdentifier);
-}
-
 Engine::Task<> Check(VersionNumber current, VersionLookup lookup) {
     const VekStoreAppVersionResponse response = co_await lookup;
     const VersionNumber latest = response.Version();

@@ -23,27 +23,36 @@ VekStoreAppVersionResponse Respond(const std::string& applicationIdentifier, std
     return response;
 }
 
+VersionLookup RespondInstalled(std::string applicationIdentifier) {
+    co_return Respond(applicationIdentifier, std::nullopt);
+}
+
 }  // namespace
+
+VersionLookup Ask(std::shared_ptr<IVekStoreAppVersionApi> api, std::string applicationIdentifier) {
+    co_return co_await api->Get(std::move(applicationIdentifier));
+}
 
 VersionLookup VekFakeStoreAppVersionApi::Get() { return Get(Engine::App::Identifier()); }
 
 VersionLookup VekFakeStoreAppVersionApi::Get(std::string applicationIdentifier) {
-    co_return Respond(applicationIdentifier, std::nullopt);
+    return RespondInstalled(std::move(applicationIdentifier));
 }
 
 VersionLookup VekStoreAppVersionApiBase::Get() { return Get(Engine::App::Identifier()); }
 
 VersionLookup VekStoreAppVersionApiBase::Get(std::string applicationIdentifier) {
-    if (!Engine::Network::IsReachable()) return FakeApi()->Get(std::move(applicationIdentifier));
+    if (!Engine::Network::IsReachable()) return Ask(FakeApi(), std::move(applicationIdentifier));
     return HandleOnGet(std::move(applicationIdentifier));
 }
 
-VersionLookup VekStoreAppVersionApiBase::LookUp(std::string applicationIdentifier, std::string url, PageReader read) {
+VersionLookup VekStoreAppVersionApiBase::LookUp(std::shared_ptr<IVekStoreAppVersionApi> fakeApi,
+                                                std::string applicationIdentifier, std::string url, PageReader read) {
     const Engine::Http::Response page = co_await Engine::Http::Get(std::move(url), TimeoutSeconds);
     if (page.IsSuccess() && !page.text.empty()) {
         if (const auto version = read(page.text)) co_return Respond(applicationIdentifier, version);
     }
-    co_return co_await FakeApi()->Get(applicationIdentifier);
+    co_return co_await fakeApi->Get(applicationIdentifier);
 }
 
 std::optional<VersionNumber> VekAndroidStoreAppVersionApi::ReadVersion(std::string_view page) {
@@ -55,7 +64,8 @@ std::optional<VersionNumber> VekAndroidStoreAppVersionApi::ReadVersion(std::stri
 }
 
 VersionLookup VekAndroidStoreAppVersionApi::HandleOnGet(std::string applicationIdentifier) {
-    return LookUp(applicationIdentifier, UrlFor(urlFormat, AndroidStore, applicationIdentifier), &ReadVersion);
+    return LookUp(FakeApi(), applicationIdentifier, UrlFor(urlFormat, AndroidStore, applicationIdentifier),
+                  &ReadVersion);
 }
 
 void VekIosStoreAppVersionResponseResult::Describe(Engine::TypeOf<VekIosStoreAppVersionResponseResult>& type) {
@@ -76,7 +86,7 @@ std::optional<VersionNumber> VekIosStoreAppVersionApi::ReadVersion(std::string_v
 }
 
 VersionLookup VekIosStoreAppVersionApi::HandleOnGet(std::string applicationIdentifier) {
-    return LookUp(applicationIdentifier, UrlFor(urlFormat, IosStore, applicationIdentifier), &ReadVersion);
+    return LookUp(FakeApi(), applicationIdentifier, UrlFor(urlFormat, IosStore, applicationIdentifier), &ReadVersion);
 }
 
 }  // namespace Vekora::Web

@@ -14,7 +14,8 @@ namespace Vekora::Web {
 
 using VersionLookup = Engine::Task<VekStoreAppVersionResponse>;
 
-/// Asks a store which version of an application it has published. Keep the object until its task has ended.
+/// Asks a store which version of an application it has published. A task of one of the lookups below needs nothing
+/// of the object that made it, which may go at any time.
 class IVekStoreAppVersionApi {
 public:
     virtual ~IVekStoreAppVersionApi() = default;
@@ -22,6 +23,9 @@ public:
     virtual VersionLookup Get() = 0;
     virtual VersionLookup Get(std::string applicationIdentifier) = 0;
 };
+
+/// The answer of `api`, which the task keeps for as long as it runs.
+VersionLookup Ask(std::shared_ptr<IVekStoreAppVersionApi> api, std::string applicationIdentifier);
 
 /// Answers at once, with the installed version.
 class VekFakeStoreAppVersionApi : public virtual IVekStoreAppVersionApi {
@@ -47,8 +51,9 @@ protected:
     virtual void SetFakeApi(std::shared_ptr<IVekStoreAppVersionApi> value) { fakeApi = std::move(value); }
     virtual VersionLookup HandleOnGet(std::string applicationIdentifier) = 0;
 
-    /// Fetches `url`, and answers with the version that `read` finds there.
-    VersionLookup LookUp(std::string applicationIdentifier, std::string url, PageReader read);
+    /// Fetches `url`, and answers with the version that `read` finds there, or else with that of `fakeApi`.
+    static VersionLookup LookUp(std::shared_ptr<IVekStoreAppVersionApi> fakeApi, std::string applicationIdentifier,
+                                std::string url, PageReader read);
 
 private:
     std::shared_ptr<IVekStoreAppVersionApi> fakeApi = std::make_shared<VekFakeStoreAppVersionApi>();
