@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/modules.h"
 #include "engine/application/application.h"
+#include "engine/log/log.h"
 #include "engine/platform/window.h"
 
 namespace {
@@ -41,6 +42,6 @@ int main(int argc, char** argv) try {
     app.Run(clock);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "brisko: %s\n", error.what());
+    std::fprintf(stderr, "brisko: %s\n", Engine::Log::Escaped(error.what()).c_str());
     return EXIT_FAILURE;
 }

@@ -92,6 +92,14 @@ TEST_F(Executable, SaysSoWhenThereIsNothingToDrawWith) {
     EXPECT_THAT(Engine::Files::Read(DataFile("log")), testing::HasSubstr("brisko: There is no usable OpenGL ES 3.0"));
 }
 
+TEST_F(Executable, WritesWhatItWasGivenWithItsControlCharactersEscaped) {
+    Process game(GameCommand() + " --$(printf 'red\\033[31m')");
+    EXPECT_NE(game.Stop(0), 0);
+    const std::string log = Engine::Files::Read(DataFile("log"));
+    EXPECT_THAT(log, testing::HasSubstr(R"(brisko: Unknown option "--red\x1B[31m")"));
+    EXPECT_EQ(log.find('\x1B'), std::string::npos);
+}
+
 TEST_F(Executable, EarnsACoinForEveryRealClickAndKeepsThemWhenKilled) {
     Process first(GameCommand());
     ASSERT_TRUE(ComesToBeStored(R"("currentSpeed":5.0)")) << "The runner is on its way";

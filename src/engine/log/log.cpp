@@ -32,6 +32,15 @@ void AppendEscape(std::string& escaped, char32_t control) {
     }
 }
 
+void Write(Entry entry) {
+    entry.text = Escaped(std::move(entry.text));
+    const std::scoped_lock lock(mutex);
+    if (currentSink) return currentSink(entry);
+    std::fputs((ToText(entry) + '\n').c_str(), stderr);
+}
+
+}  // namespace
+
 /// Much of what is logged comes from outside: from servers, from files. Its control characters, and bytes that are
 /// not UTF-8, are written as escapes, so that it can neither begin lines of its own nor steer a terminal. All else
 /// stays as it is, backslashes included, so escaping twice changes nothing.
@@ -52,15 +61,6 @@ std::string Escaped(std::string text) {
     }
     return escaped;
 }
-
-void Write(Entry entry) {
-    entry.text = Escaped(std::move(entry.text));
-    const std::scoped_lock lock(mutex);
-    if (currentSink) return currentSink(entry);
-    std::fputs((ToText(entry) + '\n').c_str(), stderr);
-}
-
-}  // namespace
 
 void Information(std::string text, const Ref<const Object>& context) {
     Write({Level::Information, std::move(text), context});

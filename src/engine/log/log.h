@@ -37,6 +37,10 @@ bool Guarded(const Lifetime& context, Work&& work) {
     }
 }
 
+/// `text` with its control characters, and bytes that are not UTF-8, as escapes: for text from outside that is
+/// written elsewhere than to the log.
+std::string Escaped(std::string text);
+
 /// One line, without its ending: the level, the text and the context's name and type, escaped.
 std::string ToText(const Entry& entry);
 
