@@ -201,7 +201,7 @@ TEST_F(Configurations, ADamagedFileCostsOneLogLineAndNothingElse) {
         {header + "\xFF\xFF\xFF\xFF\xFF\xFF", "length field"},
         {header + "\x01{}\x0B", "does not end"},
         {"{}", "header"},
-        {"\0\x02" + sound.substr(2), "header"},
+        {sound.substr(0, 1) + "\x02" + sound.substr(2), "header"},
         {sound.substr(0, 8) + "\x7F" + sound.substr(9), "header"},
         {sound.substr(0, 9) + "\x02" + sound.substr(10), "header"},
         {sound.substr(0, 13) + "\x01" + sound.substr(14), "header"},
