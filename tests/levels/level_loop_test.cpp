@@ -63,16 +63,17 @@ TEST_F(LevelLoop, AdvancesWrapsSkipsTutorialsAndResumesAfterARestart) {
     EXPECT_THAT(Advance(2), ElementsAre("Level3", "Level1"));
 }
 
-TEST_F(LevelLoop, TheFirstLevelCanWaitAndTutorialsCanComeAgain) {
+TEST_F(LevelLoop, TheSavedLevelCanWaitAndTutorialsCanComeAgain) {
     Build({"TutorialLevel0", "Level1"},
           R"(, "WillSkipTutorialLevelsTheNextTime": false, "InitialStartLevelDelaySeconds": 2)");
+    planted["LevelInfo"] = Record(1, 5);
     Boot();
     Engine::Time::SetScale(0.5f);
     Seconds(3.9);
     EXPECT_EQ(SceneName(), "Boot");
     Seconds(0.2);
-    EXPECT_EQ(SceneName(), "TutorialLevel0");
-    EXPECT_THAT(Advance(2), ElementsAre("Level1", "TutorialLevel0"));
+    EXPECT_EQ(SceneName(), "Level1");
+    EXPECT_THAT(Advance(2), ElementsAre("TutorialLevel0", "Level1"));
 }
 
 TEST_F(LevelLoop, AnnouncesLevelsAndReportsThemByTheNumberOfAdvances) {
