@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "config/config_module.h"
+#include "engine/application/app.h"
 #include "engine/storage/files.h"
 #include "fire/files/vek_grid_info_json.h"
 #include "fire/samples.h"
@@ -90,6 +91,23 @@ TEST_F(GridFiles, AFileWhoseStatusCannotBeReadIsNotThere) {
     fs::remove_all(folder);
     Engine::Files::Replace(folder, "");
     expectAbsent("Shed", "a folder that is a file");
+}
+
+TEST_F(GridFiles, TheFolderOfALocationMustBeThereForItsFileToBe) {
+    // A location of one's own, whose file is not in its folder.
+    struct Apart : VekDefaultGridInfoJsonFileInfo {
+        using VekDefaultGridInfoJsonFileInfo::VekDefaultGridInfoJsonFileInfo;
+        std::string GetFullPath() const override { return (Engine::App::PersistentFolder() / "Shed.json").string(); }
+    };
+    const auto apart = std::make_shared<Apart>("Shed");
+    const std::filesystem::path folder = DataFile("Data/GridInfos"), file = DataFile("Shed.json");
+    Engine::Files::Replace(file, Written(*ColdGrid({1, 1, 1})));
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(VekGridInfoJsonReader(apart).Read(), nullptr);
+
+    VekGridInfoJsonWriter(apart).Write(*ColdGrid({2, 1, 1}));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(VekGridInfoJsonReader(apart).Read()->XLength, 2);
 }
 
 TEST_F(GridFiles, AGridReadsBackTheSameAlsoFromEitherHalfOfItsFile) {

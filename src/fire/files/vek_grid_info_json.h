@@ -15,7 +15,7 @@ class IVekGridInfoReader {
 public:
     virtual ~IVekGridInfoReader() = default;
     virtual std::shared_ptr<IVekGridInfoFileInfo> FileInfo() const = 0;
-    /// Null when there is no file.
+    /// Null when the folder of the location or its file is not there.
     virtual std::shared_ptr<VekGridInfo> Read() const = 0;
     /// Blank text and "null" give null. Any other text that is not a whole, consistent grid is a `JsonError`.
     virtual std::shared_ptr<VekGridInfo> Read(std::string_view text) const = 0;
