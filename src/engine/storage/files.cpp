@@ -89,15 +89,4 @@ void Replace(const fs::path& file, std::string_view bytes) {
     fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number);
 }
 
-fs::path SetAside(const fs::path& file) {
-    fs::path aside = fs::path(file) += ".damaged";
-    if (fs::exists(aside)) {
-        fs::path older;
-        for (int number = 1; fs::exists(older = fmt::format("{}.{}", aside.string(), number));) ++number;
-        fs::rename(aside, older);
-    }
-    fs::rename(file, aside);
-    return aside;
-}
-
 }  // namespace Engine::Files
