@@ -6,13 +6,17 @@
 #include "engine/tween/tween.h"
 #include "support/sandbox.h"
 
-// Visible outside this file, so that the compiler cannot tell that the call has only one target.
-struct FloorObject {
-    virtual ~FloorObject() = default;
+// Visible outside this file, so that the compiler cannot tell that a call of `Tick` has only one target.
+class Ticker : public Engine::Behaviour {
+public:
+    /// Does what `OnFrame` does, for a loop of our own to call in place of the engine's.
     virtual void Tick();
+
+private:
+    void OnFrame() override { ++ticks; }
     int ticks = 0;
 };
-[[gnu::noinline]] void FloorObject::Tick() { ++ticks; }
+[[gnu::noinline]] void Ticker::Tick() { ++ticks; }
 
 namespace {
 
@@ -22,16 +26,20 @@ using Testing::Sandbox;
 constexpr int Crowd = 10'000;
 constexpr int Subscribers = 8;
 
-class Ticker : public Behaviour {
-    void OnFrame() override { ++ticks; }
-    int ticks = 0;
-};
-
+/// One virtual call on each of the behaviours that `Frame/Behaviours` runs, made by a plain loop over a plain list.
+/// They lie in memory where the engine put them, among their scene objects, so that the floor reads as much memory as
+/// the engine's frame does: what the two differ by is the engine's own work, on any processor's caches.
 void FrameFloor(benchmark::State& state) {
-    std::vector<std::unique_ptr<FloorObject>> objects(Crowd);
-    for (auto& object : objects) object = std::make_unique<FloorObject>();
+    Sandbox sandbox;
+    sandbox.Boot();
+    std::vector<Ref<Ticker>> spawned;
+    for (int i = 0; i < Crowd; ++i) spawned.push_back(Sandbox::Spawn<Ticker>());
+    sandbox.Frames(3);
+    // No frame runs from here on, so nothing can be destroyed under these pointers.
+    std::vector<Ticker*> tickers;
+    for (const Ref<Ticker>& ticker : spawned) tickers.push_back(ticker.Get());
     for ([[maybe_unused]] auto iteration : state) {
-        for (const auto& object : objects) object->Tick();
+        for (Ticker* ticker : tickers) ticker->Tick();
     }
 }
 BENCHMARK(FrameFloor)->Name("Frame/Floor");
