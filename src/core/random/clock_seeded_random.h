@@ -1,7 +1,6 @@
 #pragma once
 
 #include <random>
-#include <string>
 
 namespace Vekora {
 
@@ -12,8 +11,6 @@ public:
 
     /// `maxValue` is excluded, unless it is `minValue` too. One below `minValue` is an error.
     int Next(int minValue, int maxValue);
-    /// A version 4 GUID: 8-4-4-4-12 lower-case hexadecimal digits.
-    std::string Guid();
 
 private:
     std::mt19937_64 generator;

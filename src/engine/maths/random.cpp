@@ -12,7 +12,9 @@ namespace {
 struct State {
     std::mt19937 generator{std::random_device()()};
 };
-PerRun<State> state;
+/// The game's numbers, which a seed repeats, and those of the GUIDs, which nothing repeats and which leave the game's
+/// alone.
+PerRun<State> state, guids;
 
 std::uint32_t Next() { return static_cast<std::uint32_t>(state->generator()); }
 
@@ -34,7 +36,8 @@ Vector3 OnUnitSphere() {
 }
 
 std::string Guid() {
-    const std::uint32_t a = Next(), b = Next(), c = Next(), d = Next();
+    std::mt19937& generator = guids->generator;
+    const std::uint32_t a = generator(), b = generator(), c = generator(), d = generator();
     return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", a, b >> 16, b & 0xFFF, 0x8000 | (c >> 18),
                        c & 0xFFFF, d);
 }

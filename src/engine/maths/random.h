@@ -18,7 +18,8 @@ float Range(float min, float max);
 int Range(int min, int max);
 Vector3 OnUnitSphere();
 
-/// A version 4 GUID: 8-4-4-4-12 lower-case hexadecimal digits.
+/// A version 4 GUID: 8-4-4-4-12 lower-case hexadecimal digits. It neither follows `Seed` nor moves the numbers above
+/// on.
 std::string Guid();
 
 }  // namespace Engine::Random

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "core/random/clock_seeded_random.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
+#include "engine/maths/random.h"
 
 namespace Vekora::UI {
 namespace {
@@ -80,9 +80,8 @@ const std::vector<PopupRef>& VekPopupManager::PopupTemplateModels() {
 
 std::string VekPopupManager::CreateNewKey() {
     // Not from the game's random numbers: seeding those must not fix the keys, nor drawing a key move them on.
-    ClockSeededRandom random;
-    std::string key = random.Guid();
-    while (Find(key)) key = random.Guid();
+    std::string key = Engine::Random::Guid();
+    while (Find(key)) key = Engine::Random::Guid();
     return key;
 }
 
