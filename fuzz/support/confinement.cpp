@@ -43,6 +43,11 @@ std::string Engine::Files::Read(const fs::path& file) {
     return bytes;
 }
 
+std::string Engine::Files::ReadSaved(const fs::path& file) {
+    if (fs::is_symlink(file)) throw LinkError(file.string());
+    return Read(file);
+}
+
 void Engine::Files::Replace(const fs::path& file, std::string_view bytes) {
     const fs::path target = Confined(file);
     fs::create_directories(target.parent_path());

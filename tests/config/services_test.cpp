@@ -225,6 +225,31 @@ TEST_F(Configurations, ADamagedFileCostsOneLogLineAndNothingElse) {
     EXPECT_EQ(Engine::Files::Read(fs::path(file) += ".damaged.1"), "") << "The first should be kept too";
 }
 
+TEST_F(Configurations, ALinkInPlaceOfAFileIsSetAsideAndNeverFollowed) {
+    Boot();
+    Located<Journey>()->steps.SetValue(5);
+    const fs::path file = FileOf(Located<Journey>());
+    // Another program's files, outside the data folder.
+    const fs::path journey = DataFile("../journey.cache"), other = DataFile("../other");
+    fs::copy_file(file, journey);
+    Engine::Files::Replace(other, "other");
+    Quit();
+    fs::remove(file);
+    fs::create_symlink(journey, file);
+    fs::create_symlink(other, fs::path(file) += ".tmp");
+    Boot();
+    EXPECT_EQ(Located<Journey>()->steps.Value(), 1);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("is a link")));
+    EXPECT_TRUE(fs::is_symlink(fs::path(file) += ".damaged"));
+
+    Located<Journey>()->steps.SetValue(6);
+    Restart();
+    EXPECT_EQ(Located<Journey>()->steps.Value(), 6);
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_THAT(Engine::Files::Read(journey), HasSubstr(R"("Value":5,)"));
+    EXPECT_EQ(Engine::Files::Read(other), "other");
+}
+
 TEST_F(Configurations, AFileCannotRenameItsAssetAndNeedNotHaveEveryKey) {
     Boot();
     Engine::Files::Replace(FileOf(Located<Journey>()), Wrapped(R"({"name":"../Default","hideFlags":4,"gone":1})"));

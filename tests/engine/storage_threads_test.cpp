@@ -79,6 +79,27 @@ TEST_F(Settings, ADamagedFileIsSetAsideAndNeverLost) {
     EXPECT_EQ(Files::Read(DataFile("settings.json.damaged.1")), R"({"coins":1)");
 }
 
+TEST_F(Settings, AreNeitherReadNorWrittenThroughLinks) {
+    // Another program's files, beside the data folder.
+    const fs::path settings = DataFile("../settings.json"), other = DataFile("../other");
+    Files::Replace(settings, R"({"coins":5})");
+    Files::Replace(other, "other");
+    Quit();
+    fs::create_directories(File().parent_path());
+    fs::create_symlink(settings, File());
+    fs::create_symlink(other, DataFile("settings.json.tmp"));
+    Boot();
+    EXPECT_FALSE(HasKey("coins"));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("is a link")));
+    EXPECT_TRUE(fs::is_symlink(DataFile("settings.json.damaged")));
+
+    SetInt("coins", 1);
+    Detail::FlushStoredSettings();
+    EXPECT_EQ(Files::ReadSaved(File()), R"({"coins":1})");
+    EXPECT_EQ(Files::Read(settings), R"({"coins":5})");
+    EXPECT_EQ(Files::Read(other), "other");
+}
+
 TEST_F(Settings, AFailedWriteKeepsTheOldFileIsLoggedOnceAndIsTriedAgain) {
     SetInt("coins", 1);
     Restart();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/analytics_sdk.h"
 #include "engine/sdk/social_sdk.h"
@@ -35,6 +37,26 @@ TEST_F(Sdks, FailedAnalyticsWritesWarnOnceAndSpoilNoLaterEvent) {
     Files::Replace(DataFile("analytics.jsonl"), R"({"event":"unterminated"})");
     AnalyticsSdk::Current().AddDesignEvent("Two\nlines", Infinity);
     EXPECT_THAT(ReportedEvents(*this), ElementsAre("unterminated", "design Two\nlines"));
+}
+
+TEST_F(Sdks, AnAnalyticsFileThatIsALinkIsSetAsideAndTheEventsGoOnInOneOfTheirOwn) {
+    const fs::path file = DataFile("analytics.jsonl"), other = DataFile("../other.jsonl");
+    const std::pair<std::function<void()>, const char*> links[]{
+        {[&] { fs::create_symlink(other, file); }, "is a link"},
+        {[&] { fs::create_hard_link(other, file); }, "has another name too"},
+    };
+    for (const auto& [link, complaint] : links) {
+        SCOPED_TRACE(complaint);
+        Files::Replace(other, "{\"event\":\"other\"}\n");
+        fs::remove(file);
+        fs::remove(DataFile("analytics.jsonl.damaged"));
+        link();
+        AnalyticsSdk::Current().AddDesignEvent("Mine");
+        EXPECT_THAT(ReportedEvents(*this), ElementsAre("design Mine"));
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(complaint)));
+        EXPECT_EQ(Files::Read(other), "{\"event\":\"other\"}\n");
+        EXPECT_EQ(fs::hard_link_count(file), 1U);
+    }
 }
 
 TEST_F(Sdks, TheStartUpSdksAnswerInALaterFrameEvenWhenTimeStandsStill) {

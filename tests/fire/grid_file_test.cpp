@@ -93,6 +93,20 @@ TEST_F(GridFiles, AFileWhoseStatusCannotBeReadIsNotThere) {
     expectAbsent("Shed", "a folder that is a file");
 }
 
+TEST_F(GridFiles, ALinkInPlaceOfTheFileIsNeitherReadNorWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path file = DataFile("Data/GridInfos/Shed.json"), other = DataFile("../Shed.json");
+    const std::string grid = Written(*ColdGrid({1, 1, 1}));
+    fs::rename(file, other);
+    fs::create_symlink(other, file);
+    EXPECT_THROW(ReadJsonGridInfoByFileName("Shed"), Engine::Files::LinkError);
+
+    Written(*ColdGrid({2, 1, 1}));
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(ReadJsonGridInfoByFileName("Shed")->XLength, 2);
+    EXPECT_EQ(Engine::Files::Read(other), grid);
+}
+
 TEST_F(GridFiles, TheFolderOfALocationMustBeThereForItsFileToBe) {
     // A location of one's own, whose file is not in its folder.
     struct Apart : VekDefaultGridInfoJsonFileInfo {

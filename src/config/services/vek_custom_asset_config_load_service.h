@@ -168,7 +168,9 @@ private:
     bool Restore(VekCustomAssetConfigBase& found, const std::filesystem::path& path) {
         if (!configJsonConverter) configJsonConverter.emplace(Config());
         try {
-            return !std::filesystem::exists(path) || configJsonConverter->PopulateObjectAtPath(path, found);
+            // A link counts as a file, one that cannot be read.
+            return !std::filesystem::exists(std::filesystem::symlink_status(path)) ||
+                   configJsonConverter->PopulateObjectAtPath(path, found);
         } catch (const MissingJsonSettingsError&) {
             throw;
         } catch (...) {

@@ -32,7 +32,7 @@ bool FillWithNewValues(const std::optional<std::string>& json, Engine::Object& t
 std::optional<std::string> VekCustomAssetConfigLoadServiceConfigReader::Read(const fs::path& path,
                                                                              std::optional<bool> isBinary,
                                                                              const StringRecordCodec& codec) const {
-    const std::string bytes = Engine::Files::Read(path);
+    const std::string bytes = Engine::Files::ReadSaved(path);
     return isBinary.value_or(config->IsBinary()) ? codec.Decode(bytes) : Engine::DecodeByByteOrderMark(bytes);
 }
 

@@ -27,7 +27,7 @@ public:
     explicit VekCustomAssetConfigLoadServiceConfigReader(StorageSettingsRef config) : config(config) {}
 
     /// Nothing for a binary file that holds something else than a text. A plain file is UTF-8, unless a byte-order
-    /// mark says otherwise.
+    /// mark says otherwise. A link in the file's place throws an `Engine::Files::LinkError`.
     std::optional<std::string> Read(const std::filesystem::path& path, std::optional<bool> isBinary = {},
                                     const StringRecordCodec& codec = StringRecordCodec::Shared()) const;
 

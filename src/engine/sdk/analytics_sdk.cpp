@@ -4,13 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/application/app.h"
 #include "engine/log/log.h"
+#include "engine/storage/files.h"
 
 namespace Engine {
 namespace {
@@ -32,22 +32,30 @@ const char* NameOf(Enum value, const std::array<const char*, count>& names) {
 
 std::int64_t Milliseconds(Duration duration) { return std::chrono::round<std::chrono::milliseconds>(duration).count(); }
 
-/// Whether a write that failed or was interrupted has left half a line at the end.
-bool EndsMidLine(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return in.seekg(-1, std::ios::end) && in.get() != '\n';
+/// Opens the file of events at its end. A link in its place is set aside, and the events go on in a file of their own.
+void OpenEvents(std::optional<Files::Appender>& events, const fs::path& file) {
+    try {
+        events.emplace(file);
+        return;
+    } catch (const Files::LinkError& error) {
+        const fs::path aside = Files::SetAside(file);
+        Log::Warning(fmt::format("{}. It is kept as {}.", error.what(), aside.filename().string()));
+    }
+    events.emplace(file);
 }
 
 void AppendLine(const fs::path& folder, const std::string& line) {
     const fs::path file = folder / "analytics.jsonl";
     fs::create_directories(folder);
-    if (fs::exists(file) && fs::file_size(file) + line.size() >= AnalyticsSdk::MaxFileSize) {
+    std::optional<Files::Appender> events;
+    OpenEvents(events, file);
+    if (const auto size = events->Size(); size > 0 && size + line.size() >= AnalyticsSdk::MaxFileSize) {
+        events.reset();
         fs::rename(file, folder / "analytics.1.jsonl");
+        OpenEvents(events, file);
     }
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << (EndsMidLine(file) ? "\n" : "") + line + '\n';
-    out.close();
-    if (!out) throw std::runtime_error("Cannot write " + file.string());
+    // A write that failed or was interrupted may have left half a line at the end.
+    events->Add((events->LastByte().value_or('\n') != '\n' ? "\n" : "") + line + '\n');
 }
 
 }  // namespace

@@ -1,61 +1,27 @@
 #include "engine/storage/files.h"
 
 #include <array>
-#include <cerrno>
-#include <system_error>
 
-#include <fcntl.h>
-#include <fmt/format.h>
 #include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "engine/storage/descriptor.h"
 
 namespace Engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
+using Detail::Checked;
+using Detail::Descriptor;
 
-/// Makes a system call, again if a signal interrupts it, and throws if it fails.
-template <class SystemCall>
-auto Checked(const char* action, const fs::path& file, SystemCall call) {
-    for (;;) {
-        const auto result = call();
-        if (result >= 0) return result;
-        if (const int error = errno; error != EINTR) {
-            throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, file.string()));
-        }
-    }
-}
-
-class Descriptor {
-public:
-    Descriptor(const fs::path& file, int flags)
-        : number(Checked("open", file, [&] { return open(file.c_str(), flags | O_CLOEXEC, 0666); })) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() { close(number); }
-
-    const int number;
-};
-
+/// Whether the open file still has the name, itself and not through a link.
 bool IsStillAt(const Descriptor& descriptor, const fs::path& file) {
     struct stat held{};
     struct stat named{};
-    return fstat(descriptor.number, &held) == 0 && stat(file.c_str(), &named) == 0 && held.st_ino == named.st_ino;
+    return fstat(descriptor.number, &held) == 0 && lstat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
-void WriteAll(const Descriptor& descriptor, const fs::path& file, std::string_view bytes) {
-    Checked("write", file, [&] { return ftruncate(descriptor.number, 0); });
-    while (!bytes.empty()) {
-        bytes.remove_prefix(
-            Checked("write", file, [&] { return write(descriptor.number, bytes.data(), bytes.size()); }));
-    }
-    Checked("write", file, [&] { return fsync(descriptor.number); });
-}
-
-}  // namespace
-
-std::string Read(const fs::path& file) {
-    const Descriptor descriptor(file, O_RDONLY);
+std::string ReadAll(const Descriptor& descriptor, const fs::path& file) {
     std::string bytes;
     std::array<char, 1 << 16> block;
     while (const auto count =
@@ -65,19 +31,70 @@ std::string Read(const fs::path& file) {
     return bytes;
 }
 
+void WriteAll(const Descriptor& descriptor, const fs::path& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        bytes.remove_prefix(
+            Checked("write", file, [&] { return write(descriptor.number, bytes.data(), bytes.size()); }));
+    }
+    Checked("write", file, [&] { return fsync(descriptor.number); });
+}
+
+void Remove(const fs::path& file) {
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) Detail::Fail("remove", file);
+}
+
+/// Clears the temporary name for a new file. What stands there is a link, which goes at once, or the file of a save
+/// that stopped halfway, or of one that another copy of the game is making: that one is waited for, and removed only if
+/// it is still there when it is done with.
+void ClearTheWay(const fs::path& temporary) {
+    int number = -1;
+    do number = open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (number < 0 && errno == EINTR);
+    if (number < 0) {
+        if (errno == ELOOP) return Remove(temporary);
+        if (errno == ENOENT) return;
+        Detail::Fail("clear the way for", temporary);
+    }
+    const Descriptor found(number);
+    Checked("lock", temporary, [&] { return flock(found.number, LOCK_EX); });
+    if (IsStillAt(found, temporary)) Remove(temporary);
+}
+
+}  // namespace
+
+std::string Read(const fs::path& file) { return ReadAll(Descriptor(file, O_RDONLY), file); }
+
+std::string ReadSaved(const fs::path& file) {
+    try {
+        return ReadAll(Descriptor(file, O_RDONLY | O_NOFOLLOW), file);
+    } catch (const std::system_error& error) {
+        std::error_code unreadable;
+        if (error.code() != std::errc::too_many_symbolic_link_levels || !fs::is_symlink(file, unreadable)) throw;
+        throw LinkError(fmt::format("{} is a link, which the game does not follow", file.string()));
+    }
+}
+
 void Replace(const fs::path& file, std::string_view bytes) {
     const fs::path folder = fs::absolute(file).parent_path();
     fs::create_directories(folder);
 
-    // One temporary name per file, so that crashes leave no growing litter. The lock keeps a second copy of the game
-    // out of it; by the time that one gets the lock, the file it opened may have been renamed.
+    // One temporary name per file, so that crashes leave no growing litter. The file is made anew each time, so it can
+    // be nobody else's. The lock keeps a second copy of the game out of it; by the time that one gets the lock, the
+    // file it opened may have been renamed or removed.
     const fs::path temporary = fs::path(file) += ".tmp";
     for (bool isDone = false; !isDone;) {
-        const Descriptor descriptor(temporary, O_WRONLY | O_CREAT);
-        Checked("lock", temporary, [&] { return flock(descriptor.number, LOCK_EX); });
-        if (!IsStillAt(descriptor, temporary)) continue;
+        std::optional<Descriptor> made;
         try {
-            WriteAll(descriptor, file, bytes);
+            made.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists) throw;
+            ClearTheWay(temporary);
+            continue;
+        }
+        Checked("lock", temporary, [&] { return flock(made->number, LOCK_EX); });
+        if (!IsStillAt(*made, temporary)) continue;
+        try {
+            WriteAll(*made, file, bytes);
             Checked("replace", file, [&] { return rename(temporary.c_str(), file.c_str()); });
         } catch (...) {
             unlink(temporary.c_str());
@@ -85,8 +102,12 @@ void Replace(const fs::path& file, std::string_view bytes) {
         }
         isDone = true;
     }
-    // Makes the new name survive a loss of power. Not every file system can, and the content is whole either way.
-    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number);
+    // Makes the new name survive a loss of power. Not every file system can, and the save is whole and in place either
+    // way, so a folder that cannot be synced is no failure.
+    if (const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); held >= 0) {
+        fsync(held);
+        close(held);
+    }
 }
 
 }  // namespace Engine::Files

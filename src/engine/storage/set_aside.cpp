@@ -9,9 +9,9 @@ namespace fs = std::filesystem;
 
 fs::path SetAside(const fs::path& file) {
     fs::path aside = fs::path(file) += ".damaged";
-    if (fs::exists(aside)) {
+    if (IsTaken(aside)) {
         fs::path older;
-        for (int number = 1; fs::exists(older = fmt::format("{}.{}", aside.string(), number));) ++number;
+        for (int number = 1; IsTaken(older = fmt::format("{}.{}", aside.string(), number));) ++number;
         fs::rename(aside, older);
     }
     fs::rename(file, aside);

@@ -25,10 +25,9 @@ float Finite(float value) {
 class Store {
 public:
     Store() {
-        std::error_code unreachable;
-        if (!fs::exists(file, unreachable)) return;
+        if (!Files::IsTaken(file)) return;
         try {
-            const Json stored = Json::Parse(Files::Read(file));
+            const Json stored = Json::Parse(Files::ReadSaved(file));
             for (const auto& [key, value] : stored.AsObject()) {
                 if (value.IsArray() || value.IsObject())
                     throw JsonError(fmt::format("\"{}\" is not a plain value", key));
@@ -56,7 +55,7 @@ public:
     void HandOver() {
         if (!std::exchange(isChanged, false)) return;
         writer.Submit([this, snapshot = Json(Json::Members(values.begin(), values.end()))] {
-            if (isDamagedFileInTheWay && fs::exists(file)) Files::SetAside(file);
+            if (isDamagedFileInTheWay && Files::IsTaken(file)) Files::SetAside(file);
             isDamagedFileInTheWay = false;
             Files::Replace(file, snapshot.Dump());
         });

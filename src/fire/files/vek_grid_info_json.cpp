@@ -35,7 +35,7 @@ std::shared_ptr<VekGridInfo> VekGridInfoJsonReader::Read() const {
     const std::string path = location.GetFullPath();
     if (!IsFile(path)) return nullptr;
     try {
-        return Read(Engine::Files::Read(path));
+        return Read(Engine::Files::ReadSaved(path));
     } catch (const Engine::JsonError& error) {
         throw Engine::JsonError(path + ": " + error.what());
     }
