@@ -95,7 +95,9 @@ TEST_F(Placed, APanelPopsInSlidesAndTakesItsParentAlongWhenItLeaves) {
 TEST_F(Placed, APanelEndsWhereItsLatestAnimationSendsIt) {
     Play(R"([{"name": "Holder", "components": [{"type": "Canvas"}], "children": [{"name": "Panel", "components": [
         {"type": "RectTransform", "at": [5, 7], "size": [200, 100]}, {"type": "EventTrigger"},
-        {"type": "PopUI", "isDestroyAfterExit": true}]}]}])");
+        {"type": "PopUI", "isDestroyAfterExit": true}]}]},
+        {"name": "Shelf", "components": [{"type": "Canvas"}], "children": [{"name": "Stays", "components": [
+        {"type": "RectTransform"}, {"type": "EventTrigger"}, {"type": "PopUI"}]}]}])");
     const auto panel = Element("Panel").GetComponent<PopUI>();
     const auto rect = panel->GetComponent<Engine::RectTransform>();
     panel->PlayEnterAnimation();
@@ -118,6 +120,18 @@ TEST_F(Placed, APanelEndsWhereItsLatestAnimationSendsIt) {
     EXPECT_TRUE(IsShown("Panel"));
     EXPECT_TRUE(panel->GetComponent<Engine::EventTrigger>()->IsEnabled());
     EXPECT_EQ(rect->AnchoredPosition(), Engine::Vector2(5, 100));
+
+    // An instant exit does not stop an exit from ending, even one that comes before the enter's trigger is on.
+    const auto stays = Element("Stays").GetComponent<PopUI>();
+    for (const auto& each : {panel, stays}) each->PlayEnterAnimation();
+    Frames(3);
+    for (const auto& each : {panel, stays}) each->PlayExitAnimation();
+    Frames(3);
+    for (const auto& each : {panel, stays}) each->PlayInstantExitAnimation();
+    Seconds(1);
+    EXPECT_FALSE(Engine::World::Find("Holder"));
+    EXPECT_FALSE(IsShown("Stays"));
+    EXPECT_FALSE(stays->GetComponent<Engine::EventTrigger>()->IsEnabled());
 }
 
 TEST_F(Placed, TheClipPlayerFadesByTheLengthOfANamedClipAndGivesAMixerItsSpeed) {

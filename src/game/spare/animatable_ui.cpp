@@ -62,13 +62,19 @@ void PopUI::OnCreated() {
     if (eventTrigger) eventTrigger->SetEnabled(false);
     OnEnterAnimation.Subscribe(this, [this] {
         ScaleAnimation(initialScale, Time());
-        if (eventTrigger) StartRoutine(EnableTriggerSoon());
+        if (eventTrigger) enabling.Add(StartRoutine(EnableTriggerSoon()));
     });
     OnExitAnimation.Subscribe(this, [this] {
         ScaleAnimation({}, Time(), [self = Engine::Ref(this)] {
             if (self) self->FinishExit();
         });
+        exiting = Scaling();
     });
+}
+
+void PopUI::PlayInstantExitAnimation() {
+    exiting.Complete();
+    ScaleAnimation({}, 0);
 }
 
 Engine::Routine PopUI::EnableTriggerSoon() {
@@ -82,6 +88,7 @@ void PopUI::FinishExit() {
         Engine::Destroy(parent ? parent->GetSceneObject() : GetSceneObject());
     }
     if (eventTrigger) eventTrigger->SetEnabled(false);
+    enabling.Clear();  // Ended early by an instant exit, it may come before the enter has turned the trigger on.
 }
 
 }  // namespace Vekora::Brisko

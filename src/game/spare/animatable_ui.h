@@ -51,6 +51,8 @@ protected:
     AnimatableUIBase() = default;
 
     void OnCreated() override;
+    /// The latest scale animation. It ends with the next one, or at its own end.
+    Engine::Tween Scaling() const { return scaling; }
 
     /// As they were at its creation.
     Engine::Vector2 initialPosition, initialRotation, initialScale, initialDeltaScale;
@@ -69,7 +71,8 @@ class PopUI : public AnimatableUIBase {
 public:
     static void Describe(Engine::TypeOf<PopUI>& type);
 
-    void PlayInstantExitAnimation() override { ScaleAnimation({}, 0); }
+    /// An exit that it cuts short still has its end, at once.
+    void PlayInstantExitAnimation() override;
 
 protected:
     void OnCreated() override;
@@ -80,6 +83,8 @@ private:
 
     bool isDestroyAfterExit = false;  ///< Its parent, or itself when it has none.
     Engine::Ref<Engine::EventTrigger> eventTrigger;
+    Engine::Tween exiting;             ///< The exit's scale, until it ends or a later scale animation stops it.
+    Engine::SubscriptionSet enabling;  ///< Each enter turns the trigger on a little later.
 };
 
 }  // namespace Vekora::Brisko
