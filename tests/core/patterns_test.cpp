@@ -60,5 +60,15 @@ TEST_F(Patterns, APoolHandsOutItsOldestAndGrowsWhenItRunsDry) {
     EXPECT_EQ(copies.size(), 2U);
 }
 
+TEST_F(Patterns, ACopyStandsWhereTheOriginalStandsWhereverItsParentIs) {
+    const Ref<SceneObject> coin = SceneObject::Create("Coin"), purse = SceneObject::Create("Purse");
+    coin->GetTransform().SetPosition({1, 2, 3});
+    purse->GetTransform().SetPosition({10, 0, 0});
+    VekPool pool(coin, 0, purse);
+    EXPECT_TRUE(purse->GetTransform().Children().empty());
+    EXPECT_THAT(pool.GetFromPool()->GetTransform().Position(), IsNear({1, 2, 3}));
+    EXPECT_EQ(purse->GetTransform().Children().size(), 1U);
+}
+
 }  // namespace
 }  // namespace Vekora::Patterns

@@ -95,6 +95,18 @@ TEST_F(Game, ATrackEndsSixUnitsShortAndTogglesAtOnce) {
     }
 }
 
+TEST_F(Game, TheTrackStepWrapsAStoredTwoOrMoreFirst) {
+    struct Case {
+        int stored, step, expected;
+    };
+    for (const Case& each : {Case{0, 1, 1}, Case{1, -1, 0}, Case{2, 1, 1}, Case{5, 1, 1}, Case{2, -1, -1}}) {
+        SCOPED_TRACE(fmt::format("{} {:+}", each.stored, each.step));
+        Saved().SetLevelindex(each.stored);
+        Saved().IncreaseLevelIndex(each.step);
+        EXPECT_EQ(Saved().Levelindex(), each.expected);
+    }
+}
+
 TEST_F(Game, OneFinishPaysAndAdvancesOnceHoweverOftenContinueIsPressed) {
     PutRunnerAt(2000);
     Frames();

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include <fmt/format.h>
@@ -155,6 +157,45 @@ TEST_F(Quests, TheFilesHoldExactlyTheSavedValues) {
                                    R"("<IsCompleted>k__BackingField":{"Value":false,"HasValue":true},)"
                                    R"("<CurrentAmount>k__BackingField":{"Value":1,"HasValue":true},)"
                                    R"("name":"Wood","hideFlags":0})");
+}
+
+// Each change is the only one before the restart, so the file holds it only if that value saves on its own.
+TEST_F(Quests, EachSavedValueSavesItsOwnChange) {
+    struct Case {
+        const char* value;
+        std::function<void()> change;
+        std::function<bool()> isKept;
+    };
+    const auto reward = std::make_shared<VekQuestReward>();
+    reward->Currency().SetValue(70);
+    const Case cases[] = {
+        {"Id", [] { Hut()->Id().SetValue(8); }, [] { return Hut()->Id().Value() == 8; }},
+        {"Info", [] { Hut()->Info().SetValue({{}, "Rebuild", true}); },
+         [] { return Hut()->Info().Value().Description() == "Rebuild" && Hut()->Info().Value().IsHide(); }},
+        {"IsGivenReward", [] { Hut()->IsGivenReward().SetValue(true); }, [] { return Hut()->IsGivenReward().Value(); }},
+        {"Reward", [&] { Hut()->Reward().SetValue(reward); },
+         [] { return Hut()->Reward().Value()->Currency().Value() == 70; }},
+        {"IsCompleted", [] { Hut()->IsCompleted().SetValue(true); }, [] { return Hut()->IsCompleted().Value(); }},
+        {"IsActive", [] { Hut()->IsActive().SetValue(true); }, [] { return Hut()->IsActive().Value(); }},
+        {"goal's Name", [] { Goal("Wood")->Name().SetValue("Haul"); },
+         [] { return Goal("Wood")->Name().Value() == "Haul"; }},
+        {"goal's Description", [] { Goal("Wood")->Description().SetValue("Four logs"); },
+         [] { return Goal("Wood")->Description().Value() == "Four logs"; }},
+        {"goal's RequiredAmount", [] { Goal("Wood")->RequiredAmount().SetValue(6); },
+         [] { return Goal("Wood")->RequiredAmount().Value() == 6; }},
+        {"goal's IsCompleted", [] { Goal("Wood")->IsCompleted().SetValue(true); },
+         [] { return Goal("Wood")->IsCompleted().Value(); }},
+        {"goal's CurrentAmount", [] { Goal("Wood")->CurrentAmount().SetValue(3); },
+         [] { return Goal("Wood")->CurrentAmount().Value() == 3; }},
+    };
+    Begin("", R"("Wood")");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.value);
+        each.change();
+        Restart();
+        Frames();
+        EXPECT_TRUE(each.isKept());
+    }
 }
 
 TEST_F(Quests, ARewardIsSavedWhenItIsReplacedButNotWhenItChangesWithin) {

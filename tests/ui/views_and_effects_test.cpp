@@ -17,13 +17,29 @@ using Engine::CanvasGroup;
 using Engine::World::FindFirst;
 using testing::ElementsAre;
 
+/// A view that leaves its object as it is.
+struct Pinned : VekBaseView {
+    Pinned() { SetCanChangeVisibilitySelf(false); }
+};
+
 class ViewsAndEffects : public EngineTest {
 protected:
-    void Prepare(Engine::Application& application) override { RegisterUi(application); }
+    void Prepare(Engine::Application& application) override {
+        RegisterUi(application);
+        application.AddModule("Test").Add<Pinned>();
+    }
 
     void Stage(std::string_view objects) {
         AddScene("Stage", objects);
         Boot();
+    }
+
+    static std::string State(const VekBaseView& view) {
+        const auto group = view.GetComponent<CanvasGroup>();
+        const float alpha = group->Alpha();
+        return fmt::format("{}{}{}{}", view.IsRunning() ? "on" : "off",
+                           alpha == 0 || alpha == 1 ? fmt::format(" {}", alpha) : " fading",
+                           group->IsInteractable() ? " interactable" : "", group->BlocksRays() ? " blocking" : "");
     }
 };
 
@@ -31,13 +47,7 @@ TEST_F(ViewsAndEffects, AViewFadesWhileTimeStandsStillAndTheLatestFadeWins) {
     Stage(R"([{"components": [{"type": "VekBaseView"}]}])");
     Engine::Time::SetScale(0);
     const auto view = FindFirst<VekBaseView>();
-    const auto state = [&view] {
-        const auto group = view->GetComponent<CanvasGroup>();
-        const float alpha = group->Alpha();
-        return fmt::format("{}{}{}{}", view->IsRunning() ? "on" : "off",
-                           alpha == 0 || alpha == 1 ? fmt::format(" {}", alpha) : " fading",
-                           group->IsInteractable() ? " interactable" : "", group->BlocksRays() ? " blocking" : "");
-    };
+    const auto state = [&view] { return State(*view); };
 
     view->Hide();
     Seconds(0.24);
@@ -58,6 +68,17 @@ TEST_F(ViewsAndEffects, AViewFadesWhileTimeStandsStillAndTheLatestFadeWins) {
     EXPECT_EQ(state(), "on 0 interactable");
     Seconds(1);
     EXPECT_EQ(state(), "on 1 interactable blocking");
+}
+
+TEST_F(ViewsAndEffects, AViewThatMayNotSwitchItsObjectLeavesItOn) {
+    Stage(R"([{"components": [{"type": "Pinned"}]}])");
+    const auto view = FindFirst<Pinned>();
+    view->Hide();
+    Seconds(0.3);
+    EXPECT_EQ(State(*view), "on 0");
+    view->ShowInstantly();
+    view->HideInstantly();
+    EXPECT_EQ(State(*view), "on 0");
 }
 
 TEST_F(ViewsAndEffects, TheBootViewCoversEveryActiveCanvasUntilItGoes) {
