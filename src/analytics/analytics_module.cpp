@@ -11,8 +11,10 @@ void RegisterAnalytics(Engine::Application& app) {
     using namespace Analytics;
     using namespace Monetization::Ads;
     app.AddModule("Vekora.Analytics")
-        .Add<IVekAnalytics, VekAnalyticsService>()
-        .Add<IVekAdsConfig, VekAdsConfig, VekAdUnitIds, VekAdsEvents::OnInitialized>()
+        .Add<VekAdAction, VekAdType, VekAdError, VekAnalyticsProgressionStatus, IVekAnalytics, VekAnalyticsService>()
+        .Add<IVekAdsConfig, VekAdsConfig, VekAdUnitIds, VekAdsEvents, VekAdsEvents::OnInitialized>()
+        .Add<VekAdLoadException, VekAdShowResult, VekBannerAdShowResult, VekInterstitialAdShowResult>()
+        .Add<VekRewardedAdShowResult>()
         .Add<IVekAdsProvider, VekFakeAdsProvider, IVekAdsManager, VekAdsManager>();
 }
 

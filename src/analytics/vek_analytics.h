@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/interfaces.h"
+#include "engine/types/describe.h"
 
 namespace Vekora::Analytics {
 
@@ -11,6 +12,10 @@ enum class VekAdAction { Undefined, Loaded, Show, Error, Clicked, Request, Rewar
 enum class VekAdType { Undefined, Video, RewardedVideo, Interstitial, Banner };
 enum class VekAdError { Undefined, Unknown, Offline, NoFill, InternalError, InvalidRequest, UnableToPrecache };
 enum class VekAnalyticsProgressionStatus { Undefined, Start, Success, Fail };
+void Describe(Engine::TypeOf<VekAdAction>& type);
+void Describe(Engine::TypeOf<VekAdType>& type);
+void Describe(Engine::TypeOf<VekAdError>& type);
+void Describe(Engine::TypeOf<VekAnalyticsProgressionStatus>& type);
 
 /// Everything that is reported to analytics goes through here. Texts pass unchecked. Main thread only.
 class IVekAnalytics : public virtual IVekInitializable, public virtual IVekNamable {

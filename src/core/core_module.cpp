@@ -4,6 +4,10 @@
 #include "core/extensions/vek_scene_object_ext.h"
 #include "core/interfaces.h"
 #include "core/messages/vek_events.h"
+#include "core/patterns/vek_pool.h"
+#include "core/patterns/vek_state_machine.h"
+#include "core/random/vek_name_generators.h"
+#include "core/reflection/design_variable_attribute.h"
 #include "core/scene_loading/vek_invokers.h"
 #include "core/scene_loading/vek_scene_loaders.h"
 #include "engine/application/application.h"
@@ -22,7 +26,9 @@ void RegisterCore(Engine::Application& app) {
         .Add<IVekSceneLoader, IVekSceneLoaderByIndex, IVekSceneLoaderByName, VekSceneLoaderBase>()
         .Add<VekSceneLoaderByIndex, VekNonObservedAsyncSceneLoaderByIndex>()
         .Add<VekSceneLoaderByName, VekNonObservedAsyncSceneLoaderByName>()
-        .Add<VekSceneInvokerAfterSeconds, VekLogViewerInvoker>();
+        .Add<VekSceneInvokerAfterSeconds, VekLogViewerInvoker>()
+        .Add<Patterns::VekState, Patterns::VekStateMachine, Patterns::VekPool, DesignVariableAttribute>()
+        .Add<VekRandomUserNameGenerator, VekRandomPlayerNameGenerator>();
 }
 
 }  // namespace Vekora

@@ -5,6 +5,7 @@
 #include "game/cameras/camera_behaviour.h"
 #include "game/cameras/runner_camera_controller.h"
 #include "game/economy/upgrade.h"
+#include "game/economy/upgrade_events.h"
 #include "game/hud/fade_text.h"
 #include "game/hud/game_settings_menu.h"
 #include "game/hud/ui_manager.h"
@@ -25,13 +26,17 @@ namespace Vekora::Brisko {
 void RegisterGame(Engine::Application& app) {
     app.AddModule("Brisko")
         .Add<Economy, EconomyCustomAsset, PlayerCustomerAsset, Upgrade>()
-        .Add<ICharacter, Domain::PlayerController, PositionCustomAsset, SimpleClipPlayer, ClipPlayerExample>()
+        .Add<UpgradeEvents, UpgradeEvents::OnIncome, UpgradeEvents::OnSpeed, UpgradeEvents::OnBoost>()
+        .Add<ICharacter, Domain::PlayerState, Domain::PlayerController, PositionCustomAsset, SimpleClipPlayer>()
+        .Add<ClipPlayerExample>()
         .Add<UIManager, FadeText, GainTextFlight, VibrationManager>()
         .Add<GameSettingsMenuView, GameSettingsMenuItemButtonView, GameSettingsMenuButtonView, SettingsPanelFollower>()
         .Add<AIController, AICustomerAsset, PositionRankSystem, RankTextUpdater, RoadDeneme, FinishLine>()
-        .Add<CameraBehaviour, RunnerCameraController, RunnerCameraControllerData>()
+        .Add<CameraBehaviour, RunnerCameraStatus, RunnerCameraState, RunnerCameraController>()
+        .Add<RunnerCameraControllerData>()
         .Add<AppBasicAnalyticsConfig, AppBasicAnalyticsEventsListener, Pelloran>()
-        .Add<PoolingManager, RoadGenerator, TextureSheet, WobblePath, IAnimateable, AnimatableUIBase, PopUI>();
+        .Add<PoolingManager::Pool, PoolingManager, RoadGenerator, TextureSheet, WobblePath, IAnimateable>()
+        .Add<AnimatableUIBase::Axis, AnimatableUIBase, PopUI>();
     app.AfterFirstScene(Pelloran::InitializeOnLoad);
 }
 

@@ -26,16 +26,17 @@ void RegisterLevels(Engine::Application& app) {
     using namespace Views;
     using Messages = Events::DaxLevelEvents;
     Engine::Module& module = app.AddModule("Vekora.Levels");
-    module
-        .Add<Events::DaxBaseEvent, Events::DaxLevelEventBase, Messages::OnLoad, Messages::OnUnLoad, Messages::OnStart>()
-        .Add<Messages::OnSuccess, Messages::OnFail, Messages::OnEnd, Messages::OnLoadNext, Messages::OnRestart>();
-    module.Add<DaxPrefKeys, DaxLevelInfoEntity, DaxUserInfoEntity>()
+    module.Add<Events::DaxBaseEvent, Events::DaxLevelEventBase, Messages, Messages::OnLoad, Messages::OnUnLoad>()
+        .Add<Messages::OnStart, Messages::OnSuccess, Messages::OnFail, Messages::OnEnd, Messages::OnLoadNext>()
+        .Add<Messages::OnRestart>();
+    module.Add<DaxLevelScene, DaxPrefKeys, DaxLevelInfoEntity, DaxUserInfoEntity>()
         .Add<IDaxLevelInfoService, DaxLevelInfoService, IDaxUserInfoService, DaxUserInfoService>()
         .Add<IDaxAutoSaveService, DaxAutoSaveService>();
     module.Add<IDaxLevelLoadService, DaxLevelLoadService, DaxLevelEndEventsListener>()
         .Add<IDaxLevelAnalyticsService, DaxLevelAnalyticsService>();
     module.Add<DaxBaseView, DaxGameView, DaxInGameView, DaxMainMenuView>()
-        .Add<DaxStartLevelView, DaxStartLevelButtonView, DaxSuccessLevelView, DaxFailLevelView>()
+        .Add<DaxStartLevelViewBase, DaxStartLevelView, DaxStartLevelButtonView>()
+        .Add<DaxEndLevelViewBase, DaxSuccessLevelView, DaxFailLevelView>()
         .Add<DaxFakeLevelIndexTextView, DaxFadeOnLevelEvents, DaxLevelsView, DaxLevelView>();
     module.Add<DaxCharacterMovementSettings, DaxCharacterAnimationParameterSettings>()
         .Add<IDaxCharacterController, DaxCharacterController, IDaxCharacterInputController,

@@ -3,6 +3,7 @@
 #include "engine/application/application.h"
 #include "scene/ai/vek_move_target_without_notice_ai_target_controller_base.h"
 #include "scene/ai/vek_random_ai_target_controller.h"
+#include "scene/behaviours/inspector_attributes.h"
 #include "scene/behaviours/spinners.h"
 #include "scene/behaviours/vek_material_render_queue_setter.h"
 #include "scene/behaviours/vek_set_active_by_canvas_group_alpha.h"
@@ -20,15 +21,17 @@ void RegisterScene(Engine::Application& app) {
     Engine::Module& module = app.AddModule("Vekora.Scene");
     module.Add<Cameras::IVekActivate, Cameras::IVekCamera, Cameras::IVekShake, Cameras::VekCameraBase>();
     module.Add<Cameras::VekVirtualCamera, Cameras::VekVibrationVirtualCamera>();
-    module.Add<Cameras::VekCameraManager, Cameras::VekDebugCameraSwitcher>();
+    module.Add<Cameras::VekCameraManager, Cameras::VekDebugCameraSwitcher::CameraMap>()
+        .Add<Cameras::VekDebugCameraSwitcher>();
 
     using namespace AI;
     module.Add<IVekAITargetController, VekAITargetMode, VekAITargetPoint, VekAITargetControllerBase>()
         .Add<VekRandomAITargetController, VekSequentialRandomAITargetController>()
-        .Add<VekMoveTargetWithoutNoticeAITargetControllerBase, VekPointPathDrawer, VekMeshGenerator>()
+        .Add<VekMoveTargetWithoutNoticeAITargetControllerBase, VekPointPathDrawer>()
+        .Add<VekMeshGeneratorMeshData, VekMeshGenerator>()
         .Add<VekContinuousBlobLightProjector, VekContinuousRotater, VekTargetPositionFollower>()
         .Add<IVekMaterialRenderQueueSetter, VekMaterialRenderQueueSetter>()
-        .Add<VekSetActiveByCanvasGroupAlpha, VekTimedSwipeDetector>();
+        .Add<VekSetActiveByCanvasGroupAlpha, VekTimedSwipeDetector, VekMinMaxSliderAttribute, VekReadonlyAttribute>();
 }
 
 }  // namespace Vekora

@@ -11,6 +11,7 @@
 #include "ui/popups/vek_popup_source_follower.h"
 #include "ui/quests/vek_quest_manager.h"
 #include "ui/tutorial/vek_tutorial_controller.h"
+#include "ui/vek_constants.h"
 #include "ui/views/vek_base_view.h"
 #include "ui/views/vek_image_percent_view.h"
 
@@ -23,12 +24,18 @@ void RegisterUi(Engine::Application& app) {
     module.Add<Animation::VekSimpleClipPlayer>();
     module.Add<IVekCondition, IVekGoal, IVekQuest, IVekQuestManager, VekQuestInfo, VekQuestReward>();
     module.Add<VekCondition, VekGoal, VekQuest, VekQuestManager>();
+    module.Add<VekQuestEvents, VekQuestEvents::OnStarted, VekQuestEvents::OnUpdated, VekQuestEvents::OnCompleted>();
+    module.Add<VekQuestGoalEvents, VekQuestGoalEvents::OnStarted, VekQuestGoalEvents::OnUpdate>()
+        .Add<VekQuestGoalEvents::OnCompleted, VekQuestGoalEvents::OnSkip>();
     module.Add<UI::IVekPopup, UI::IVekPopupSource, UI::IVekPopupManager, UI::IVekPopupSourceFollower>();
-    module.Add<UI::VekPopupBase, UI::VekPopupManager, UI::VekPopupSourceFollower>();
+    module.Add<UI::VekPopupSource, UI::VekPopupBase, UI::VekPopupManager, UI::VekPopupSourceFollower>();
     module.Add<UI::VekTutorialItem, UI::VekTutorialItemIdentifier, UI::VekTutorialItemHandlerBase>();
-    module.Add<UI::VekTutorialController, Input::VekSwipeDetector>();
-    module.Add<Gizmos::VekGizmosDrawerBase, Gizmos::VekSphereGizmosDrawer, Gizmos::VekBoxColliderBoundsCenterGizmos>();
-    module.Add<Gizmos::VekLastPositionsLineGizmosDrawer, Gizmos::VekLineDrawerOnPositionsGizmos>();
+    module.Add<UI::VekTutorialItemDefinition, UI::VekTutorialController>();
+    module.Add<Input::VekSwipeDirection, Input::VekSwipeData, Input::VekSwipeDetector>();
+    module.Add<Gizmos::VekGizmosDrawerBase, Gizmos::ColoredDrawer, Gizmos::VekSphereGizmosDrawer>()
+        .Add<Gizmos::VekBoxColliderBoundsCenterGizmos, Gizmos::VekLastPositionsLineGizmosDrawer>()
+        .Add<Gizmos::VekLineDrawerOnPositionsGizmos>();
+    module.Add<VekAssets, VekLayers, VekLayerMasks, VekScenes, VekTags>();
 }
 
 }  // namespace Vekora

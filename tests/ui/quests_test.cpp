@@ -8,6 +8,7 @@
 #include "config/config_module.h"
 #include "config/services/vek_custom_asset_config_load_service.h"
 #include "core/messages/vek_message_bus.h"
+#include "core/reflection/vek_type_util.h"
 #include "engine/assets/resources.h"
 #include "support/engine_test.h"
 #include "ui/quests/vek_quest_manager.h"
@@ -278,6 +279,17 @@ TEST_F(Quests, AConditionWithoutAQuestSaysSo) {
     Shut()->Construct({Goal("Wood"), {}});
     EXPECT_THAT(TakeProblems(), ElementsAre("error: Testing.Gate not constructed. Can't find Quest!"));
     EXPECT_FALSE(Shut()->Quest());
+}
+
+// Whatever looks for the messages by their root, or names one in a file, finds those of the quests and their goals.
+TEST_F(Quests, TheMessagesAreTypesOfTheUiModule) {
+    Boot();
+    EXPECT_THAT(Reflection::VekTypeUtil::GetTypesAsString<VekBaseEvent>().ToVector(),
+                ElementsAre("Vekora.VekQuestEvents.OnStarted", "Vekora.VekQuestEvents.OnUpdated",
+                            "Vekora.VekQuestEvents.OnCompleted", "Vekora.VekQuestGoalEvents.OnStarted",
+                            "Vekora.VekQuestGoalEvents.OnUpdate", "Vekora.VekQuestGoalEvents.OnCompleted",
+                            "Vekora.VekQuestGoalEvents.OnSkip"));
+    EXPECT_NE(Reflection::VekTypeUtil::GetType("Vekora.VekQuestGoalEvents"), nullptr);
 }
 
 }  // namespace

@@ -13,11 +13,13 @@ namespace Vekora::VekMessageBus {
 /// publisher and skips the later handlers.
 template <std::derived_from<VekBaseEvent> T>
 void Publish(const T& message) {
+    Engine::Declare<T>();
     Engine::MessageBroker::Publish(message);
 }
 
 template <std::derived_from<VekBaseEvent> T>
 Engine::Stream<T> OnEvent() {
+    Engine::Declare<T>();
     return Engine::MessageBroker::Receive<T>();
 }
 

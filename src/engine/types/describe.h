@@ -284,8 +284,26 @@ private:
     Type type;
 };
 
+namespace Detail {
+
+template <class T>
+struct Declared {
+    // Initialised before `main` in every program whose code names `TypeFor<T>` or `Declare<T>`, run or not.
+    static inline const bool noted = (AddDeclared(&TypeFor<T>), true);
+};
+
+}  // namespace Detail
+
+/// Counts `T` among the `DeclaredTypes()`, for code that deals in a type without asking for its description, as the
+/// message bus does.
+template <class T>
+void Declare() {
+    static_cast<void>(&Detail::Declared<T>::noted);
+}
+
 template <class T>
 const Type& TypeFor() {
+    Declare<T>();
     static const Type type = TypeOf<T>::Build();
     return type;
 }

@@ -25,7 +25,20 @@ auto FindIn(const Items& items, const Key& key, Projection projection) {
     return found == items.end() ? nullptr : &*found;
 }
 
+std::vector<const Type& (*)()>& Declarations() {
+    static std::vector<const Type& (*)()> all;
+    return all;
+}
+
 }  // namespace
+
+void Detail::AddDeclared(const Type& (*describe)()) { Declarations().push_back(describe); }
+
+std::vector<const Type*> DeclaredTypes() {
+    std::vector<const Type*> all;
+    for (const auto describe : Declarations()) all.push_back(&describe());
+    return all;
+}
 
 std::string DottedName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> readable(

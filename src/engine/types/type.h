@@ -22,8 +22,17 @@ class Writer;
 template <class T>
 const Type& TypeFor();
 
+/// Every type that the program's code asks `TypeFor` about, or hands to `Declare`, described or not yet: what shows a
+/// type that the modules have left out. Each is there once, in no particular order, from before `main`; a generic
+/// class is there with each set of arguments that the code gives it.
+std::vector<const Type*> DeclaredTypes();
+
 /// The name of a C++ type with dots between its parts: "Engine.Transform".
 std::string DottedName(const std::type_info& type);
+
+namespace Detail {
+void AddDeclared(const Type& (*describe)());
+}  // namespace Detail
 
 /// What a member is to the readers of a description. A member without `Public` or `Protected` is private.
 enum class Mark : unsigned {

@@ -51,6 +51,12 @@ std::optional<float> RunClipSpeed(float c) {
 
 }  // namespace
 
+void Describe(Engine::TypeOf<PlayerState>& type) {
+    type.Value("WalkState", PlayerState::WalkState)
+        .Value("SlowWalkState", PlayerState::SlowWalkState)
+        .Value("FastWalkState", PlayerState::FastWalkState);
+}
+
 void PlayerController::Describe(Engine::TypeOf<PlayerController>& type) {
     type.Base<VekSceneSingletonBase>()
         .Field("_clipPlayer", &PlayerController::_clipPlayer)

@@ -26,6 +26,7 @@ namespace Vekora::Brisko::Domain {
 
 /// `SlowWalkState` is running.
 enum class PlayerState { WalkState, SlowWalkState, FastWalkState };
+void Describe(Engine::TypeOf<PlayerState>& type);
 
 /// The player's runner. Each tap earns coins and adds 1 to the click index, which keeps decaying and decides between
 /// walking and running. The tracks alternate between a short one and a long one.

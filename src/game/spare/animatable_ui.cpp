@@ -8,6 +8,11 @@ namespace Vekora::Brisko {
 using Engine::RectTransform;
 using Engine::Vector2;
 
+void Describe(Engine::TypeOf<AnimatableUIBase::Axis>& type) {
+    using Axis = AnimatableUIBase::Axis;
+    type.Value("right", Axis::right).Value("up", Axis::up).Value("left", Axis::left).Value("down", Axis::down);
+}
+
 void AnimatableUIBase::Describe(Engine::TypeOf<AnimatableUIBase>& type) {
     type.Abstract()
         .Field("time", &AnimatableUIBase::time)

@@ -24,6 +24,7 @@ public:
 class AnimatableUIBase : public Engine::Behaviour, public virtual IAnimateable {
 public:
     enum class Axis { right, up, left, down };
+    friend void Describe(Engine::TypeOf<Axis>& type);
 
     static void Describe(Engine::TypeOf<AnimatableUIBase>& type);
 

@@ -14,6 +14,14 @@ VekSwipeDirection DirectionOf(Engine::Vector2 movement) {
 
 }  // namespace
 
+void Describe(Engine::TypeOf<VekSwipeDirection>& type) {
+    type.Value("None", VekSwipeDirection::None)
+        .Value("Up", VekSwipeDirection::Up)
+        .Value("Down", VekSwipeDirection::Down)
+        .Value("Left", VekSwipeDirection::Left)
+        .Value("Right", VekSwipeDirection::Right);
+}
+
 void VekSwipeDetector::Describe(Engine::TypeOf<VekSwipeDetector>& type) {
     type.Field("detectSwipeOnlyAfterRelease", &VekSwipeDetector::detectSwipeOnlyAfterRelease)
         .Field("minDistanceForSwipe", &VekSwipeDetector::minDistanceForSwipe);

@@ -6,6 +6,7 @@
 namespace Vekora::Input {
 
 enum class VekSwipeDirection { None, Up, Down, Left, Right };
+void Describe(Engine::TypeOf<VekSwipeDirection>& type);
 
 /// Positions are screen pixels. Mind the names: the swipe ran from `EndPosition` to `StartPosition`.
 struct VekSwipeData {
