@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/engine_test.h"
@@ -26,21 +29,30 @@ TEST_F(Saves, NeverWriteThroughALinkNorLeaveOneInPlace) {
         Link link;
         const fs::path& at;
         bool leadsNowhere = false;
+        /// The stranger keeps a lock on its file, which a save of the game's must not wait for.
+        bool isLocked = false;
     } cases[]{
         {"the temporary file is a link", symbolic, temporary},
         {"the temporary file is a hard link", hard, temporary},
+        {"the temporary file is a hard link to a locked file", hard, temporary, false, true},
         {"the temporary file is a link that leads nowhere", symbolic, temporary, true},
         {"the file is a link", symbolic, file},
         {"the file is a hard link", hard, file},
     };
-    for (const auto& [what, link, at, leadsNowhere] : cases) {
+    for (const auto& [what, link, at, leadsNowhere, isLocked] : cases) {
         SCOPED_TRACE(what);
         Files::Replace(stranger, "the stranger's");
         Files::Replace(file, "old");
         fs::remove(at);
         link(leadsNowhere ? DataFile("nowhere") : stranger, at);
+        const int strangers = open(stranger.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(strangers, 0);
+        if (isLocked) {
+            ASSERT_EQ(flock(strangers, LOCK_EX), 0);
+        }
 
         Files::Replace(file, "saved");
+        close(strangers);
         EXPECT_EQ(Files::Read(stranger), "the stranger's");
         EXPECT_EQ(Files::ReadSaved(file), "saved");
         EXPECT_EQ(fs::hard_link_count(file), 1U);
@@ -56,6 +68,9 @@ TEST_F(Saves, AreReadOnlyWhereTheyAreFiles) {
     EXPECT_THROW(Files::ReadSaved(file), Files::LinkError);
     EXPECT_EQ(Files::Read(file), "the stranger's") << "What the game ships may be a link";
     EXPECT_THROW(Files::ReadSaved(DataFile("missing")), std::system_error);
+    // Waiting for a writer to the pipe would hold the game at its start.
+    ASSERT_EQ(mkfifo(DataFile("pipe").c_str(), 0666), 0);
+    EXPECT_THROW(Files::ReadSaved(DataFile("pipe")), std::system_error);
 }
 
 TEST_F(Saves, AreDoneWhenTheirFolderCannotBeSynced) {

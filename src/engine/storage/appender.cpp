@@ -10,8 +10,12 @@ using Detail::Checked;
 Appender::Appender(const fs::path& file)
     : file(file), descriptor(Checked("open", file, [&] {
           const int opened = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-          if (opened < 0 && errno == ELOOP && fs::is_symlink(fs::symlink_status(file))) {
-              throw LinkError(fmt::format("{} is a link, which the game does not follow", file.string()));
+          if (const int error = errno; opened < 0 && error == ELOOP) {
+              std::error_code unreadable;
+              if (fs::is_symlink(file, unreadable)) {
+                  throw LinkError(fmt::format("{} is a link, which the game does not follow", file.string()));
+              }
+              errno = error;
           }
           return opened;
       })) {

@@ -43,19 +43,31 @@ void Remove(const fs::path& file) {
     if (unlink(file.c_str()) != 0 && errno != ENOENT) Detail::Fail("remove", file);
 }
 
-/// Clears the temporary name for a new file. What stands there is a link, which goes at once, or the file of a save
-/// that stopped halfway, or of one that another copy of the game is making: that one is waited for, and removed only if
-/// it is still there when it is done with.
+/// Clears the temporary name for a new file. A save in progress leaves a file there that is its own and readable, which
+/// may be that of a save that stopped halfway, or of one that another copy of the game is making: that one is waited
+/// for, and removed only if it is still there when it is done with. Anything else is nobody's save and goes at once:
+/// a link, a file with another name too, a pipe, a file that cannot be read.
 void ClearTheWay(const fs::path& temporary) {
+    struct stat named{};
+    if (lstat(temporary.c_str(), &named) != 0) {
+        if (errno == ENOENT) return;
+        Detail::Fail("clear the way for", temporary);
+    }
+    if (!S_ISREG(named.st_mode) || named.st_nlink != 1) return Remove(temporary);
     int number = -1;
     do number = open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     while (number < 0 && errno == EINTR);
     if (number < 0) {
-        if (errno == ELOOP) return Remove(temporary);
         if (errno == ENOENT) return;
+        if (errno == ELOOP || errno == EACCES) return Remove(temporary);
         Detail::Fail("clear the way for", temporary);
     }
     const Descriptor found(number);
+    struct stat held{};
+    if (fstat(found.number, &held) == 0 && (!S_ISREG(held.st_mode) || held.st_nlink != 1)) {
+        if (IsStillAt(found, temporary)) Remove(temporary);
+        return;
+    }
     Checked("lock", temporary, [&] { return flock(found.number, LOCK_EX); });
     if (IsStillAt(found, temporary)) Remove(temporary);
 }
@@ -65,13 +77,22 @@ void ClearTheWay(const fs::path& temporary) {
 std::string Read(const fs::path& file) { return ReadAll(Descriptor(file, O_RDONLY), file); }
 
 std::string ReadSaved(const fs::path& file) {
+    std::optional<Descriptor> saved;
     try {
-        return ReadAll(Descriptor(file, O_RDONLY | O_NOFOLLOW), file);
+        // Not blocking, for a pipe in the file's place.
+        saved.emplace(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     } catch (const std::system_error& error) {
         std::error_code unreadable;
         if (error.code() != std::errc::too_many_symbolic_link_levels || !fs::is_symlink(file, unreadable)) throw;
         throw LinkError(fmt::format("{} is a link, which the game does not follow", file.string()));
     }
+    struct stat status{};
+    Checked("read", file, [&] { return fstat(saved->number, &status); });
+    if (!S_ISREG(status.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                fmt::format("Cannot read {}, which is not a file", file.string()));
+    }
+    return ReadAll(*saved, file);
 }
 
 void Replace(const fs::path& file, std::string_view bytes) {

@@ -125,7 +125,21 @@ private:
 template <class Described>
 Described* DescribedBy(void (*describe)(TypeOf<Described>&));
 
+template <class T>
+struct Declared {
+    // Initialised before `main` in every program whose code names `TypeFor<T>`, `Declare<T>` or describes `T`, run or
+    // not.
+    static inline const bool noted = (AddDeclared(&TypeFor<T>), true);
+};
+
 }  // namespace Detail
+
+/// Counts `T` among the `DeclaredTypes()`, for code that deals in a type without describing it or asking for its
+/// description, as the message bus does.
+template <class T>
+void Declare() {
+    static_cast<void>(&Detail::Declared<T>::noted);
+}
 
 /// What a `Describe` fills in. A class has one as a public static operation, an enum as a free function beside it:
 ///
@@ -144,19 +158,19 @@ public:
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
         type.base = &TypeFor<B>();
         type.toBase = [](void* instance) -> void* { return static_cast<B*>(static_cast<T*>(instance)); };
-        return *this;
+        return Noted();
     }
 
     /// Replaces the full name, where data knows the type under another one than C++ does.
     TypeOf& Name(std::string fullName) {
         type.SetFullName(std::move(fullName));
-        return *this;
+        return Noted();
     }
 
     /// For a class that is only a base although it has no pure virtual operation.
     TypeOf& Abstract() {
         type.isAbstract = true;
-        return *this;
+        return Noted();
     }
 
     template <class V, class Owner>
@@ -182,7 +196,7 @@ public:
                                        if (!argument.IsNull()) throw JsonError("the operation takes no argument");
                                        return [call](Object& object) { (static_cast<T&>(object).*call)(); };
                                    }});
-        return *this;
+        return Noted();
     }
     template <class Result, class Owner, class Argument>
     TypeOf& Operation(const char* name, Result (Owner::*call)(Argument)) {
@@ -191,31 +205,31 @@ public:
                                        Codec<decltype(value)>::Read(value, argument, reader);
                                        return [call, value](Object& object) { (static_cast<T&>(object).*call)(value); };
                                    }});
-        return *this;
+        return Noted();
     }
 
     /// A component that is added to the same scene object when it is missing.
     template <class Companion>
     TypeOf& Requires() {
         type.companions.push_back(&TypeFor<Companion>);
-        return *this;
+        return Noted();
     }
     TypeOf& OnePerObject() {
         type.isOnePerObject = true;
-        return *this;
+        return Noted();
     }
 
     /// One named value of an enum.
     template <std::same_as<T> Enum>
     TypeOf& Value(const char* name, Enum value) {
         type.values.push_back({name, static_cast<std::int64_t>(value), {}});
-        return *this;
+        return Noted();
     }
 
     /// Attaches an attribute to the member or the enum value that was listed last.
     TypeOf& With(std::any attribute) {
         (type.isEnum ? type.values.back().attributes : type.members.back()->attributes).push_back(std::move(attribute));
-        return *this;
+        return Noted();
     }
 
 private:
@@ -274,32 +288,21 @@ private:
         }
     }
 
+    /// Each operation of a description counts the type as declared, so that one which no module lists is found.
+    TypeOf& Noted() {
+        Declare<T>();
+        return *this;
+    }
+
     TypeOf& Add(std::unique_ptr<Member> member, const char* name, Mark marks) {
         member->name = name;
         member->marks = marks;
         type.members.push_back(std::move(member));
-        return *this;
+        return Noted();
     }
 
     Type type;
 };
-
-namespace Detail {
-
-template <class T>
-struct Declared {
-    // Initialised before `main` in every program whose code names `TypeFor<T>` or `Declare<T>`, run or not.
-    static inline const bool noted = (AddDeclared(&TypeFor<T>), true);
-};
-
-}  // namespace Detail
-
-/// Counts `T` among the `DeclaredTypes()`, for code that deals in a type without asking for its description, as the
-/// message bus does.
-template <class T>
-void Declare() {
-    static_cast<void>(&Detail::Declared<T>::noted);
-}
 
 template <class T>
 const Type& TypeFor() {
