@@ -100,4 +100,10 @@ void Surface::Present(int verticalSyncCount) {
 extern "C" int dlclose(void*) { return 0; }
 // SDL loses the error text when it finds no message bus.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }  // NOLINT(*-reserved-identifier)
+// The driver's shader compiler is a loaded library with thread-local variables. Where the leak check keeps track of
+// such a variable's block, it takes any block that starts 16 bytes into a page for one made by an old C library, reads
+// its bounds from the bytes in front of it, and crashes scanning wherever they lead: now and then a passed run ends as
+// a failure. So it keeps no track of them. Nothing is missed for it, as every block that the loader makes counts as
+// reachable anyway.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }  // NOLINT(*-reserved-identifier)
 #endif
